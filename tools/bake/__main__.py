@@ -6,12 +6,15 @@ import sys
 from pathlib import Path
 
 import fonts
+import music
+import particles
 import pictures
 import preview
 import runner
+import sounds
 from job import BakeError
 
-KINDS = [fonts, pictures]
+KINDS = [fonts, pictures, particles, sounds, music]
 ROOT = Path(os.path.relpath(Path(__file__).resolve().parents[2]))
 
 
