@@ -11,10 +11,11 @@ import particles
 import pictures
 import preview
 import runner
+import skeletons
 import sounds
 from job import BakeError
 
-KINDS = [fonts, pictures, particles, sounds, music]
+KINDS = [fonts, music, particles, pictures, skeletons, sounds]
 ROOT = Path(os.path.relpath(Path(__file__).resolve().parents[2]))
 
 

@@ -17,6 +17,10 @@ class Box(NamedTuple):
     def __str__(self) -> str:
         return " ".join(f"{value:g}" for value in self)
 
+    @property
+    def centre(self) -> tuple[float, float]:
+        return self.x + self.width / 2, self.y + self.height / 2
+
     def grown(self, margin: float) -> "Box":
         return Box(self.x - margin, self.y - margin, self.width + 2 * margin, self.height + 2 * margin)
 

@@ -9,10 +9,13 @@ from html import escape
 from pathlib import Path
 
 import render
-from geometry import Box
+import rig as rigs
+from geometry import Box, bounds
 from job import BakeError
 from pictures import Picture, all_pictures
+from poses import Pose
 from sheets import Library
+from skeletons import Skeleton
 
 PAGE_WIDTH = 1600
 LARGEST_TILE = 400
@@ -20,6 +23,8 @@ GAP = 14
 LABEL_HEIGHT = 32
 LETTER_WIDTH = 7
 SCREEN_WIDTH = 768
+LARGEST_POSE = 280
+POSE_MOMENTS = (0.25, 0.5, 0.75)
 
 
 @dataclass
@@ -37,6 +42,8 @@ def draw(source: Path, subject: Path, out: Path, workers: int) -> None:
     library = Library(source)
     with ThreadPoolExecutor(workers) as pool:
         tiles = list(pool.map(_picture_tile, [p for p in all_pictures(library) if chosen(p.path)]))
+        for path in filter(chosen, sorted(source.rglob("*.rig"))):
+            tiles += _rig_tiles(Skeleton(rigs.read(path, source, library)), library, pool)
     if not tiles:
         raise BakeError(f"{subject}: nothing to show")
     out.parent.mkdir(parents=True, exist_ok=True)
@@ -52,6 +59,28 @@ def _picture_tile(picture: Picture) -> Tile:
         return Tile(picture.names[0], note, picture.size, picture.png())
     except ValueError as fault:
         raise BakeError(f"{picture.path}: {picture.names[0]}: {fault}") from fault
+
+
+def _rig_tiles(skeleton: Skeleton, library: Library, pool: ThreadPoolExecutor) -> list[Tile]:
+    """The setup pose, labelled with its box, and a few moments of each animation. A cross marks the origin."""
+    setup = Pose(skeleton)
+    x, y, width, height = setup.box
+    poses = [(skeleton.rig.path.name, f"x {x:.0f}..{x + width:.0f}, y {-y - height:.0f}..{-y:.0f}", setup)]
+    for name, animation in skeleton.rig.animations.items():
+        times = [moment * animation.length + 1e-4 for moment in POSE_MOMENTS]
+        poses += [(name, f"{time:.2f} s", Pose(skeleton, name, time)) for time in times]
+    corners = [corner for *_, pose in poses
+               for corner in (pose.box[:2], (pose.box.x + pose.box.width, pose.box.y + pose.box.height))]
+    frame = bounds([(0, 0), *corners]).grown(10)
+    scale = min(1, LARGEST_POSE / max(frame[2:]))
+    size = (round(frame.width * scale), round(frame.height * scale))
+    definitions = skeleton.atlas.definitions(library)
+    cross = f'<path d="M-16 0H16M0 -16V16" stroke="#FF2040" stroke-width="{2 / scale}"/>'
+
+    def tile(name: str, note: str, pose: Pose) -> Tile:
+        return Tile(name, note, size, render.png(definitions + pose.markup + cross, frame, size))
+
+    return list(pool.map(tile, *zip(*poses)))
 
 
 def cut_sides(picture: Picture) -> list[str]:
