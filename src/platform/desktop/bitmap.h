@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace desktop {
+
+// A decoded picture, row by row from the top. Its colours are not multiplied by their alpha.
+struct Bitmap {
+  struct Pixel {
+    std::uint8_t b, g, r, a;
+  };
+
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+  std::vector<Pixel> pixels;
+};
+
+// None for a file that is absent, broken or absurdly large. Safe on any thread.
+std::optional<Bitmap> read_png(const std::filesystem::path& file);
+
+}  // namespace desktop

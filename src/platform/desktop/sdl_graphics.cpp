@@ -1,0 +1,135 @@
+#include "platform/desktop/sdl_graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "platform/desktop/bitmap.h"
+#include "platform/desktop/viewport.h"
+
+namespace desktop {
+namespace {
+
+constexpr unsigned most_decoders = 6;
+
+struct SdlTexture : engine::Texture {
+  Owned<SDL_Texture, SDL_DestroyTexture> handle;
+  bool opaque = false;
+};
+
+std::unique_ptr<engine::Texture> adopt(SDL_Texture* handle, bool opaque) {
+  if (!handle) return nullptr;
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  auto texture = std::make_unique<SdlTexture>();
+  texture->handle.reset(handle);
+  texture->opaque = opaque;
+  return texture;
+}
+
+std::unique_ptr<engine::Texture> upload(SDL_Renderer* renderer, const std::optional<Bitmap>& bitmap) {
+  if (!bitmap) return nullptr;
+  SDL_Texture* handle =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap->width, bitmap->height);
+  if (handle) SDL_UpdateTexture(handle, nullptr, bitmap->pixels.data(), bitmap->width * sizeof(Bitmap::Pixel));
+  return adopt(handle, bitmap->opaque);
+}
+
+// Blending a background costs as much as all the sprites on it, when there is no graphics card.
+SDL_BlendMode blend_mode(const engine::Batch& batch, bool opaque_texture) {
+  if (batch.blend == engine::Blend::additive) return SDL_BLENDMODE_ADD;
+  const auto solid = [](const engine::Vertex& vertex) { return vertex.color.a == 255; };
+  return opaque_texture && std::ranges::all_of(batch.vertices, solid) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Rect viewport) : renderer_(renderer), viewport_(viewport) {
+  TTF_Init();
+}
+
+SdlGraphics::~SdlGraphics() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+void SdlGraphics::clear() {
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlGraphics::fill(const engine::Rect& box, engine::Color color) {
+  if (!renderer_) return;
+  const SDL_Rect pixels = to_pixels(viewport_, box);
+  SDL_RenderSetClipRect(renderer_, &viewport_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &pixels);
+}
+
+std::vector<std::unique_ptr<engine::Texture>> SdlGraphics::decode(std::span<const std::filesystem::path> files) {
+  if (!renderer_) return Graphics::decode(files);
+
+  // Only a few files are decoded ahead of the upload, so that a scene's pictures are never all held twice.
+  const std::size_t ahead = std::clamp(std::thread::hardware_concurrency(), 1u, most_decoders);
+  std::deque<std::future<std::optional<Bitmap>>> decoding;
+  std::vector<std::unique_ptr<engine::Texture>> textures;
+  for (auto next = files.begin(); textures.size() < files.size(); decoding.pop_front()) {
+    while (next != files.end() && decoding.size() < ahead) decoding.push_back(std::async(read_png, *next++));
+    textures.push_back(upload(renderer_, decoding.front().get()));
+  }
+  return textures;
+}
+
+TTF_Font* SdlGraphics::font(const std::filesystem::path& file, double pixel_size) {
+  const int size = std::max(static_cast<int>(std::lround(pixel_size)), 1);
+  const auto [entry, is_new] = fonts_.try_emplace({file, size});
+  if (is_new) entry->second.reset(TTF_OpenFont(file.c_str(), size));
+  return entry->second.get();
+}
+
+std::optional<engine::Size> SdlGraphics::measure(const engine::TextLine& line) {
+  TTF_Font* face = font(line.font, line.size);
+  int width = 0, height = 0;
+  if (!face || TTF_SizeUTF8(face, line.text.c_str(), &width, &height) != 0) return std::nullopt;
+  return engine::Size{static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::unique_ptr<engine::Texture> SdlGraphics::typeset(const engine::TextLine& line) {
+  if (!renderer_) return nullptr;
+  // Whole steps keep text sharp in a large window without opening a font for every size that it is dragged through.
+  TTF_Font* face = font(line.font, line.size * std::ceil(viewport_.h / engine::canvas.height));
+  if (!face) return nullptr;
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      TTF_RenderUTF8_Blended(face, line.text.c_str(), {255, 255, 255, 255}));
+  return surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get()), false) : nullptr;
+}
+
+void SdlGraphics::draw(const engine::Batch& batch) {
+  if (!renderer_) return;
+  SDL_Rect clip = viewport_;
+  if (batch.clip) {
+    const SDL_Rect wanted = to_pixels(viewport_, *batch.clip);
+    if (!SDL_IntersectRect(&viewport_, &wanted, &clip)) return;
+  }
+
+  vertices_.clear();
+  for (const auto& [x, y, u, v, color] : batch.vertices) {
+    // SDL drops a whole batch for one coordinate that rounding has pushed past the texture's edge.
+    const SDL_FPoint inside{std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)};
+    vertices_.push_back({to_pixels(viewport_, engine::Point{x, y}), {color.r, color.g, color.b, color.a}, inside});
+  }
+  const int quads = static_cast<int>(vertices_.size() / 4);
+  for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+  }
+
+  const auto& texture = static_cast<const SdlTexture&>(batch.texture);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetTextureBlendMode(texture.handle.get(), blend_mode(batch, texture.opaque));
+  SDL_RenderGeometry(renderer_, texture.handle.get(), vertices_.data(), quads * 4, indices_.data(), quads * 6);
+}
+
+}  // namespace desktop
