@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <random>
 
 #include "engine/geometry.h"
 
@@ -27,6 +28,7 @@ struct State {
 
   int app_cnt = 0;                  // the praise voice last played; they take turns across the whole game
   std::array<int, 15> random_no{};  // slots 1 to n hold a shuffle of 1 to n
+  std::mt19937 shuffle_twister;     // of the shuffle's first pass; never reseeded
 };
 
 inline State state;

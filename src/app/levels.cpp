@@ -1,0 +1,28 @@
+#include "app/levels.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/services.h"
+#include "kitty/scenes.h"
+#include "newborn/scenes.h"
+
+namespace app {
+
+std::span<const Level> levels() {
+  static const std::vector<Level> table{
+      // The rabbit family.
+
+      // The kitten day care.
+  };
+  return table;
+}
+
+void open_level(Game game, int number) {
+  const auto table = levels();
+  const auto level =
+      std::ranges::find_if(table, [=](const Level& row) { return row.game == game && row.number == number; });
+  if (level != table.end()) engine::replace_scene(level->create());
+}
+
+}  // namespace app

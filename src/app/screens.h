@@ -1,0 +1,15 @@
+// The menus and loading screens, in the order of play. Each class lives in its own source file.
+#pragma once
+
+#include "engine/node.h"
+
+namespace app {
+
+engine::ScenePtr create_lodingscreen();        // the splash
+engine::ScenePtr create_Main_Screen();         // the title
+engine::ScenePtr create_Sub_Level_Screen();    // the choice between the two games
+engine::ScenePtr create_Level_Screen();        // the newborn game's map
+engine::ScenePtr create_Kitty_Level_Screen();  // the kitty game's map
+engine::ScenePtr create_Loading_AD();          // between two levels
+
+}  // namespace app
