@@ -14,7 +14,8 @@ struct Point {
 
   constexpr Point() = default;
   // Takes any mix of whole and real numbers, so that braces never complain of narrowing.
-  constexpr Point(auto x_, auto y_) : x(static_cast<double>(x_)), y(static_cast<double>(y_)) {}
+  template <class X, class Y>
+  constexpr Point(X x_, Y y_) : x(static_cast<double>(x_)), y(static_cast<double>(y_)) {}
 
   constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
   constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }

@@ -71,8 +71,10 @@ struct Rig {
   std::map<std::string, Animation> animations;
   std::string unsupported;  // the first feature of the file that was passed over, if any
 
-  // Writes what the animation keys at that time into the pose.
+  // Writes what the animation keys at that time into the pose; before its first key, a channel is as in the setup.
   void apply(const Animation& animation, Seconds time, Pose& pose) const;
+  // Puts all that the animation keys back as in the setup.
+  void undo(const Animation& animation, Pose& pose) const;
 };
 
 // Both throw an std::exception that says what is wrong with the text.

@@ -33,8 +33,8 @@ class Skeleton : public Node {
   void play(const std::string& animation, Playing how = {});  // at once, in place of the track's and its queue
   // `delay` seconds into the track's last animation, or at its end if 0; at once on an empty track.
   void queue(const std::string& animation, Playing how = {}, Seconds delay = 0);
-  void clear_track(int track) { tracks_.erase(track); }  // these two keep the pose
-  void clear_tracks() { tracks_.clear(); }
+  void clear_track(int track);  // these two keep the pose
+  void clear_tracks();
   void reset_bones();
   void reset_slots();
   void reset_pose();  // both
@@ -56,13 +56,15 @@ class Skeleton : public Node {
   };
 
   const Rig::Animation* find(const std::string& animation) const;
+  Rig::Pose& pose() const;
   void for_each_piece(const std::function<void(const Rig::Piece&, Color, const Transform&)>& visit) const;
 
   std::string file_;
   std::shared_ptr<const Rig> rig_;
   double rig_scale_;
   double time_scale_ = 1;
-  Rig::Pose pose_;
+  mutable Rig::Pose pose_;  // worked out only when it is needed
+  mutable bool pose_is_stale_ = false;
   std::map<int, Track> tracks_;
 };
 

@@ -1,0 +1,110 @@
+#include "engine/assets.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+// Reads only the file's two ends: its size stands at the start, and a file that was cut off lacks the end mark.
+std::optional<Size> png_size(const std::filesystem::path& path) {
+  constexpr double largest_side = 8192;
+  std::ifstream file(path, std::ios::binary);
+  std::string head(24, '\0');
+  std::string tail(8, '\0');
+  file.read(head.data(), std::ssize(head));
+  file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
+  if (!file || !head.starts_with("\x89PNG") || head.substr(12, 4) != "IHDR" || !tail.starts_with("IEND")) return {};
+
+  const auto number_at = [&](std::size_t offset) {
+    double number = 0;
+    for (const char byte : head.substr(offset, 4)) number = number * 256 + static_cast<unsigned char>(byte);
+    return number;
+  };
+  const Size size{number_at(16), number_at(20)};
+  if (size.width < 1 || size.height < 1 || size.width > largest_side || size.height > largest_side) return {};
+  return size;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Assets::locate(const std::string& name) {
+  const auto [entry, is_new] = located_.try_emplace(name);
+  if (is_new) {
+    // Atlases and particle files name other files; none may lead out of the folder.
+    const bool plain = name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+    std::error_code ignored;
+    if (plain && std::filesystem::is_regular_file(folder_ / name, ignored)) {
+      entry->second = folder_ / name;
+    } else {
+      warn(name, "not found");
+    }
+  }
+  return entry->second;
+}
+
+std::shared_ptr<Picture> Assets::picture(const std::string& name) {
+  auto& picture = pictures_[name];
+  if (picture) return picture;
+  picture = std::make_shared<Picture>();
+  picture->name = name;
+  picture->broken = true;
+  if (const auto path = locate(name)) {
+    if (const auto size = png_size(*path)) {
+      picture->path = *path;
+      picture->size = *size;
+      picture->broken = false;
+    } else {
+      warn(name, "not a readable picture");
+    }
+  }
+  return picture;
+}
+
+template <class Parse>
+auto Assets::parsed(const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string{}))> {
+  const auto path = locate(name);
+  if (!path) return std::nullopt;
+  try {
+    std::ifstream file(*path, std::ios::binary);
+    return parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  } catch (const std::exception& error) {
+    warn(name, error.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::string& atlas) {
+  auto& shared = rigs_[{json, atlas}];
+  if (shared) return shared;
+  const auto regions = parsed(atlas, parse_atlas);
+  if (!regions) locate(json);  // it may be absent too
+  auto rig = regions ? parsed(json, [&](const std::string& text) { return parse_rig(text, *regions); }) : std::nullopt;
+  if (!rig) return shared = std::make_shared<const Rig>();
+
+  if (!rig->unsupported.empty()) warn(json, "not supported: " + rig->unsupported);
+  for (Rig::Piece& piece : rig->pieces) piece.page = picture(piece.region.page);
+  return shared = std::make_shared<const Rig>(std::move(*rig));
+}
+
+const ParticleRecipe& Assets::particles(const std::string& name) {
+  const auto [entry, is_new] = recipes_.try_emplace(name);
+  if (is_new) entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  return entry->second;
+}
+
+void Assets::warn(const std::string& name, const std::string& reason) {
+  if (warned_.emplace(name, reason).second) console_.warn(name, reason);
+}
+
+void Assets::forget_unused() {
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::erase_if(rigs_, unused);  // first, since rigs hold pictures
+  std::erase_if(pictures_, unused);
+}
+
+void Assets::forget_textures() {
+  for (const auto& [name, picture] : pictures_) picture->texture.reset();
+}
+
+}  // namespace engine

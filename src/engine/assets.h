@@ -1,0 +1,52 @@
+// Finds, checks and shares the asset files. Internal to the engine.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/host.h"
+#include "engine/particle_recipe.h"
+#include "engine/rig.h"
+
+namespace engine {
+
+struct Picture {
+  std::string name;
+  std::filesystem::path path;
+  Size size;  // from the file's header
+  bool broken = false;
+  std::unique_ptr<Texture> texture;  // decoded when it is first drawn
+};
+
+class Assets {
+ public:
+  Assets(std::filesystem::path folder, Console& console) : folder_(std::move(folder)), console_(console) {}
+
+  // A missing or broken file gives one warning, and something that shows nothing.
+  std::optional<std::filesystem::path> locate(const std::string& name);
+  std::shared_ptr<Picture> picture(const std::string& name);
+  std::shared_ptr<const Rig> rig(const std::string& json, const std::string& atlas);
+  const ParticleRecipe& particles(const std::string& name);
+  void warn(const std::string& name, const std::string& reason);
+
+  void forget_unused();
+  void forget_textures();
+
+ private:
+  template <class Parse>
+  auto parsed(const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string{}))>;
+
+  std::filesystem::path folder_;
+  Console& console_;
+  std::map<std::string, std::optional<std::filesystem::path>> located_;
+  std::map<std::string, std::shared_ptr<Picture>> pictures_;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const Rig>> rigs_;
+  std::map<std::string, ParticleRecipe> recipes_;
+  std::set<std::pair<std::string, std::string>> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// What a particle plist holds.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/host.h"
+
+namespace engine {
+
+// Each particle draws its own value from `middle` give or take `spread`.
+struct Varying {
+  double middle = 0;
+  double spread = 0;
+};
+
+struct ParticleRecipe {
+  std::string picture;
+  Blend blend = Blend::normal;
+  int most_alive = 0;
+  double per_second = 0;
+  Seconds duration = 0;  // -1: endless
+  Varying life, angle, x, y;
+  Varying start_size, end_size;  // an end size of -1 keeps the size
+  Varying start_rotation, end_rotation;
+  std::array<Varying, 4> start_color, end_color;  // red, green, blue, alpha: 0 to 1
+
+  bool radial = false;
+  // Particles that fly and fall.
+  Point gravity;
+  Varying speed, outward_pull, sideways_pull;
+  // Particles that circle.
+  Varying start_radius, end_radius, turn_per_second;
+};
+
+// Throws an std::exception that says what is wrong with the text.
+ParticleRecipe parse_particles(std::string_view plist);
+
+}  // namespace engine
