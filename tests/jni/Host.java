@@ -55,7 +55,8 @@ final class Host {
         expectReading("YES", 0, false);
       }
     }
-    callEverything(200);
+    answer = "YES";
+    callEverything(200); // enough for the checker to notice a leaked reference
     expectRewardsOnTheMainThread();
   }
 
