@@ -1,0 +1,98 @@
+#include "platform/desktop/desktop_app.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "platform/desktop/heap.h"
+#include "platform/desktop/sdl_speakers.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<engine::Seconds>;
+
+}  // namespace
+
+DesktopApp::DesktopApp(engine::Application& application, const Options& options)
+    : options_(options),
+      surface_(application.surface()),
+      window_(surface_.title, options.fullscreen),
+      graphics_(window_.renderer(), window_.viewport()),
+      messages_(graphics_, options.assets / "ARLRDBD.TTF"),
+      speakers_(open_speakers(*this)),
+      store_(options.data_directory, *this),
+      runtime_(host()),
+      controls_(runtime_, messages_) {
+  window_.set_icon(options.assets / "marvendo.png");
+  runtime_.on_scene_change([](const engine::Scene&) { return_free_memory(); });
+  runtime_.launch(application);
+}
+
+engine::Host DesktopApp::host() {
+  const SDL_Rect frame = window_.viewport();
+  return {.graphics = &graphics_,
+          .speakers = speakers_.get(),
+          .store = &store_,
+          .console = this,
+          .assets = options_.assets,
+          .frame = {static_cast<double>(frame.w), static_cast<double>(frame.h)},
+          .seed = std::random_device()(),
+          .clock_at_start = static_cast<unsigned>(std::time(nullptr))};
+}
+
+void DesktopApp::run() {
+  const auto interval = std::chrono::duration_cast<Clock::duration>(Duration(surface_.frame_interval));
+  auto last_step = Clock::now();
+  auto next_frame = last_step;
+  while (!closed_ && !runtime_.ended()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    if (window_.minimised()) {
+      wait_while_minimised();
+      last_step = Clock::now();
+      continue;
+    }
+
+    const auto now = Clock::now();
+    runtime_.step(Duration(now - std::exchange(last_step, now)).count());
+    draw();
+
+    // The display may be faster than the game, or not hold it back at all. A late frame is not made up for.
+    next_frame = std::max(next_frame + interval, Clock::now());
+    std::this_thread::sleep_until(next_frame);
+  }
+}
+
+void DesktopApp::handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) closed_ = true;
+  controls_.handle(event, window_.size());
+}
+
+void DesktopApp::wait_while_minimised() {
+  runtime_.enter_background();
+  for (SDL_Event event; window_.minimised() && !closed_ && SDL_WaitEvent(&event);) handle(event);
+  if (!closed_) runtime_.enter_foreground();
+}
+
+void DesktopApp::draw() {
+  graphics_.set_viewport(window_.viewport());
+  graphics_.clear();
+  runtime_.draw();
+  messages_.draw();
+  SDL_RenderPresent(window_.renderer());
+}
+
+void DesktopApp::log(const std::string& tag, const std::string& text) {
+  if (options_.verbose) std::cerr << (tag.empty() ? "" : tag + ": ") + text + '\n';
+}
+
+void DesktopApp::warn(const std::string& file, const std::string& reason) {
+  std::cerr << "marvendo: warning: " + file + ": " + reason + '\n';
+}
+
+void DesktopApp::show_message(const std::string& title, const std::string& text) { messages_.show(title, text); }
+
+}  // namespace desktop

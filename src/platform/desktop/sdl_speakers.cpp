@@ -1,0 +1,141 @@
+#include "platform/desktop/sdl_speakers.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/desktop/muted_stderr.h"
+#include "platform/desktop/owned.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SoundId;
+
+constexpr int sample_rate = 44100;
+constexpr int buffer_samples = 1024;  // 23 ms
+constexpr int loop_forever = -1;
+constexpr int all_channels = -1;
+
+int mixer_volume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
+
+bool open_device() {
+  const MutedStderr muted;
+  return Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) == 0;
+}
+
+// Takes over the open device, and closes it.
+class SdlSpeakers : public engine::Speakers {
+ public:
+  ~SdlSpeakers() override {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool preload(const fs::path& file) override { return load(file) != nullptr; }
+
+  bool play(SoundId id, const fs::path& file, bool loop) override {
+    Mix_Chunk* samples = load(file);
+    if (!samples) return false;
+    const int channel = free_channel();
+    channels_[channel] = {id, samples};
+    Mix_Volume(channel, effects_volume_);
+    return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel;
+  }
+
+  bool play_music(const fs::path& file) override {
+    const MutedStderr muted;
+    music_.reset(Mix_LoadMUS(file.c_str()));
+    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0;
+  }
+
+  bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
+
+  void stop(SoundId id) override {
+    if (const auto channel = channel_of(id)) Mix_HaltChannel(*channel);
+  }
+
+  void set_paused(SoundId id, bool paused) override {
+    if (const auto channel = channel_of(id)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+  }
+
+  void set_music_paused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+  void set_volumes(double music, double effects) override {
+    effects_volume_ = mixer_volume(effects);
+    Mix_Volume(all_channels, effects_volume_);
+    Mix_VolumeMusic(mixer_volume(music));
+  }
+
+  void trim() override {
+    std::erase_if(effects_,
+                  [&](const auto& entry) { return !entry.second.asked_for && !in_use(entry.second.samples.get()); });
+    for (auto& [file, effect] : effects_) effect.asked_for = false;
+  }
+
+ private:
+  struct Effect {
+    Owned<Mix_Chunk, Mix_FreeChunk> samples;  // null for a broken file
+    bool asked_for = false;                   // since the last trim
+  };
+  // What a channel was last given, which may have run out since.
+  struct Channel {
+    SoundId id = 0;
+    const Mix_Chunk* samples = nullptr;
+  };
+
+  Mix_Chunk* load(const fs::path& file) {
+    const auto [entry, is_new] = effects_.try_emplace(file);
+    Effect& effect = entry->second;
+    if (is_new) {
+      const MutedStderr muted;
+      effect.samples.reset(Mix_LoadWAV(file.c_str()));
+    }
+    effect.asked_for = true;
+    return effect.samples.get();
+  }
+
+  std::optional<int> first_channel(auto wanted) const {
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) {
+      if (wanted(channel)) return channel;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> channel_of(SoundId id) const {
+    return first_channel([&](int channel) { return channels_[channel].id == id && Mix_Playing(channel); });
+  }
+
+  bool in_use(const Mix_Chunk* samples) const {
+    const auto plays_it = [&](int channel) { return channels_[channel].samples == samples && Mix_Playing(channel); };
+    return first_channel(plays_it).has_value();
+  }
+
+  // Channels are added as they are needed, so no effect is dropped or cuts another short.
+  int free_channel() {
+    if (const auto idle = first_channel([](int channel) { return !Mix_Playing(channel); })) return *idle;
+    channels_.emplace_back();
+    return Mix_AllocateChannels(static_cast<int>(channels_.size())) - 1;
+  }
+
+  std::map<fs::path, Effect> effects_;
+  std::vector<Channel> channels_;
+  Owned<Mix_Music, Mix_FreeMusic> music_;
+  int effects_volume_ = MIX_MAX_VOLUME;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Speakers> open_speakers(engine::Console& console) {
+  if (open_device()) return std::make_unique<SdlSpeakers>();
+  console.warn("no sound device", "playing silently");
+  return std::make_unique<engine::Speakers>();
+}
+
+}  // namespace desktop
