@@ -1,0 +1,118 @@
+#include <SDL_image.h>
+
+#include "desktop/support.h"
+#include "platform/desktop/bitmap.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/sdl_graphics.h"
+#include "platform/desktop/viewport.h"
+
+namespace desktop {
+namespace {
+
+using engine::Blend;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr Uint32 black = 0xff000000, red = 0xffff0000, blue = 0xff0000ff, clear = 0;
+
+// The canvas is 96 by 128 pixels, with a bar of 52 on either side.
+struct GraphicsTest : testing::Test {
+  fs::path png(const std::string& name, int width, std::vector<Uint32> pixels) {
+    const int height = static_cast<int>(pixels.size()) / width;
+    const Surface picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+    IMG_SavePNG(picture.get(), (scratch / name).c_str());
+    return scratch / name;
+  }
+
+  void draw(Uint32 color, engine::Rect box, std::uint8_t opacity = 255, Blend blend = Blend::normal,
+            std::optional<engine::Rect> clip = {}) {
+    const auto textures = graphics.decode(std::vector{png("plain.png", 2, {color, color, color, color})});
+    const auto corner = [&](float u, float v) {
+      return engine::Vertex{static_cast<float>(box.x + u * box.width), static_cast<float>(box.top() - v * box.height),
+                            u, v, engine::Color{.a = opacity}};
+    };
+    graphics.draw({*textures[0], blend, clip, std::vector{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
+  }
+
+  Uint32 pixel(int x, int y) {
+    SDL_RenderFlush(renderer.get());
+    return static_cast<const Uint32*>(screen->pixels)[y * screen->w + x] | black;
+  }
+
+  Scratch scratch;
+  Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 200, 128, 32, SDL_PIXELFORMAT_RGB888)};
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  SdlGraphics graphics{renderer.get(), letterbox(200, 128)};
+};
+
+TEST_F(GraphicsTest, DrawingStaysInsideTheFrameAndTheClip) {
+  draw(red, {-500, -500, 2000, 2000});
+  draw(blue, engine::canvas, 255, Blend::normal, engine::Rect{-500, 0, 884, 512});
+  draw(blue, engine::canvas, 255, Blend::normal, engine::Rect{900, 0, 100, 100});
+  EXPECT_EQ(pixel(51, 100), black);
+  EXPECT_EQ(pixel(52, 100), blue);
+  EXPECT_EQ(pixel(52, 30), red);
+  EXPECT_EQ(pixel(147, 100), red);
+  EXPECT_EQ(pixel(148, 100), black);
+}
+
+TEST_F(GraphicsTest, AnOpaquePictureStillFadesAndAdds) {
+  draw(red, engine::canvas);
+  draw(blue, {0, 0, 768, 512}, 128);
+  draw(blue, {0, 512, 768, 512}, 255, Blend::additive);
+  EXPECT_NEAR(pixel(100, 100) >> 16 & 255, 127, 2);
+  EXPECT_NEAR(pixel(100, 100) & 255, 128, 2);
+  EXPECT_EQ(pixel(100, 30), red | blue);
+}
+
+TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
+  const auto bitmap = read_png(png("dot.png", 3, {clear, clear, clear, clear, red, clear, clear, clear, clear}));
+  ASSERT_TRUE(bitmap);
+  EXPECT_FALSE(bitmap->opaque);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(bitmap->pixels[i].r, 255) << i;
+    EXPECT_EQ(bitmap->pixels[i].a, i == 4 ? 255 : 0) << i;
+  }
+}
+
+TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
+  const fs::path good = baked / "marvendo.png";
+  auto broken = damaged_copies(good, scratch);
+  broken.push_back(png("absurd.png", 20000, std::vector<Uint32>(20000, red)));
+  std::vector<fs::path> files;
+  for (const auto& file : broken) files.insert(files.end(), {file, good});
+
+  const auto textures = graphics.decode(files);
+  ASSERT_EQ(textures.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(textures[i] != nullptr, files[i] == good) << files[i];
+}
+
+TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
+  const engine::TextLine line{"100%", baked / "arial.ttf", 50};
+  const auto size = SdlGraphics().measure(line);
+  ASSERT_TRUE(size);
+  EXPECT_NEAR(size->width, 128, 3);
+  EXPECT_EQ(graphics.measure(line), size);
+  EXPECT_TRUE(graphics.typeset(line));
+
+  for (const auto& font : damaged_copies(line.font, scratch)) {
+    EXPECT_FALSE(graphics.measure({"100%", font, 50})) << font;
+    EXPECT_FALSE(graphics.typeset({"100%", font, 50})) << font;
+  }
+}
+
+TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {
+  const auto panel_height = [&](const std::string& text) {
+    MessageBox messages(graphics, baked / "arial.ttf");
+    messages.show("Title", text);
+    graphics.clear();
+    messages.draw();
+    int height = 0;
+    for (int y = 0; y < screen->h; ++y) height += pixel(63, y) != pixel(53, y);
+    return height;
+  };
+  EXPECT_GT(panel_height("Many more words than there is room for on a single line of it"), panel_height("Short"));
+}
+
+}  // namespace
+}  // namespace desktop
