@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "platform/desktop/heap.h"
 #include "platform/desktop/sdl_speakers.h"
@@ -17,10 +18,9 @@ using Duration = std::chrono::duration<engine::Seconds>;
 
 }  // namespace
 
-DesktopApp::DesktopApp(engine::Application& application, const Options& options)
+DesktopApp::DesktopApp(const Options& options)
     : options_(options),
-      surface_(application.surface()),
-      window_(surface_.title, options.fullscreen),
+      window_("Marvendo", options.fullscreen),
       graphics_(window_.renderer(), window_.viewport()),
       messages_(graphics_, options.assets / "ARLRDBD.TTF"),
       speakers_(open_speakers(*this)),
@@ -29,7 +29,6 @@ DesktopApp::DesktopApp(engine::Application& application, const Options& options)
       controls_(runtime_, messages_) {
   window_.set_icon(options.assets / "marvendo.png");
   runtime_.on_scene_change([](const engine::Scene&) { return_free_memory(); });
-  runtime_.launch(application);
 }
 
 engine::Host DesktopApp::host() {
@@ -44,8 +43,9 @@ engine::Host DesktopApp::host() {
           .clock_at_start = static_cast<unsigned>(std::time(nullptr))};
 }
 
-void DesktopApp::run() {
-  const auto interval = std::chrono::duration_cast<Clock::duration>(Duration(surface_.frame_interval));
+void DesktopApp::run(engine::Application& application) {
+  const auto interval = std::chrono::duration_cast<Clock::duration>(Duration(application.surface().frame_interval));
+  runtime_.launch(application);
   auto last_step = Clock::now();
   auto next_frame = last_step;
   while (!closed_ && !runtime_.ended()) {

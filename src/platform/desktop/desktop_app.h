@@ -8,13 +8,13 @@
 
 namespace desktop {
 
-// An application in a window, with the desktop's back ends around it.
+// The engine in a window, with the desktop's back ends around it.
 class DesktopApp : private engine::Console {
  public:
-  // Opens the window and launches the application. Throws std::runtime_error without a display.
-  DesktopApp(engine::Application& application, const Options& options);
+  // Opens the window and starts the engine. Throws std::runtime_error without a display.
+  explicit DesktopApp(const Options& options);
 
-  void run();  // until the game ends or the window is closed
+  void run(engine::Application& application);  // from its launch until it ends or the window is closed
 
  private:
   void log(const std::string& tag, const std::string& text) override;
@@ -27,7 +27,6 @@ class DesktopApp : private engine::Console {
   void draw();
 
   Options options_;
-  engine::Surface surface_;
   Window window_;
   SdlGraphics graphics_;
   MessageBox messages_;

@@ -9,8 +9,9 @@ int main(int argc, char** argv) try {
   const auto options = desktop::parse_options(argc, argv);
   if (!options) return EXIT_SUCCESS;
   desktop::tune_heap();
+  desktop::DesktopApp desktop(*options);
   app::app_init();
-  desktop::DesktopApp(app::application(), *options).run();
+  desktop.run(app::application());
   return EXIT_SUCCESS;
 } catch (const std::exception& fault) {
   std::cerr << "marvendo: " << fault.what() << '\n';
