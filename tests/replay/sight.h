@@ -28,6 +28,12 @@ struct Thing {
   Point handle() const;  // the middle of the part that is on the screen
 };
 
+double distance(Point a, Point b);
+
+// A thing is at rest if it stands among those seen a glance later. Its middle counts, so it may pulse or rock.
+inline constexpr Seconds glance = 0.05;
+bool stands_among(const Thing& thing, const std::vector<Thing>& others);
+
 // A pattern is a picture's name, in which * stands for any text and ? for one letter: "PC_Tool_Dirt_2_*".
 bool matches(std::string_view pattern, std::string_view name);
 
