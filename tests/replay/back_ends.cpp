@@ -26,7 +26,8 @@ bool Speakers::play_music(const std::filesystem::path& file) {
 }
 
 void Speakers::stop(engine::SoundId id) {
-  if (const auto cut = playing_.extract(id)) journal_.record("sound_stop", cut.mapped().file, {{"id", std::to_string(id)}});
+  if (const auto cut = playing_.extract(id))
+    journal_.record("sound_stop", cut.mapped().file, {{"id", std::to_string(id)}});
 }
 
 void Speakers::set_paused(engine::SoundId id, bool paused) {
@@ -54,9 +55,10 @@ std::optional<Seconds> Speakers::length(const std::filesystem::path& file) {
   return entry->second;
 }
 
-Store::Store(Journal& journal, const std::filesystem::path& data_dir)
+Store::Store(Journal& journal, const std::filesystem::path& data_dir, engine::Console& console)
     : journal_(journal),
-      lasting_(data_dir.empty() ? std::make_unique<engine::Store>() : std::make_unique<desktop::FileStore>(data_dir)) {}
+      lasting_(data_dir.empty() ? std::make_unique<engine::Store>()
+                                : std::make_unique<desktop::FileStore>(data_dir, console)) {}
 
 std::optional<Store::Value> Store::read(const std::string& key) {
   const auto entry = written_.find(key);

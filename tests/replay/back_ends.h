@@ -39,9 +39,10 @@ class Speakers : public engine::Speakers {
   std::map<std::string, std::optional<Seconds>> lengths_;
 };
 
+// Keeps nothing beyond the run if `data_dir` is empty.
 class Store : public engine::Store {
  public:
-  Store(Journal& journal, const std::filesystem::path& data_dir);  // nothing is kept if that is empty
+  Store(Journal& journal, const std::filesystem::path& data_dir, engine::Console& console);
 
   std::optional<Value> read(const std::string& key) override;
   void write(const std::string& key, Value value) override;

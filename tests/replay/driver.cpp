@@ -74,7 +74,9 @@ void Driver::down(Point at, int finger) { command(command_line("down", {at.x, at
 void Driver::move(Point to, int finger) { command(command_line("move", {to.x, to.y, static_cast<double>(finger)})); }
 void Driver::up(int finger) { command("up " + std::to_string(finger)); }
 void Driver::tap(Point at) { command(command_line("tap", {at.x, at.y})); }
-void Driver::drag(Point from, Point to, Seconds time) { command(command_line("drag", {from.x, from.y, to.x, to.y, time})); }
+void Driver::drag(Point from, Point to, Seconds time) {
+  command(command_line("drag", {from.x, from.y, to.x, to.y, time}));
+}
 void Driver::key_back() { command("key back"); }
 void Driver::background() { command("background"); }
 void Driver::foreground() { command("foreground"); }

@@ -38,8 +38,8 @@ void Fumbler::up() {
 
 void Fumbler::make_mischief() {
   static constexpr std::array mischiefs{
-      &Fumbler::tap_about,         &Fumbler::tap_about,       &Fumbler::tap_twice,       &Fumbler::tap_twice,
-      &Fumbler::drag_and_drop,     &Fumbler::drag_and_drop,   &Fumbler::grab_what_moves, &Fumbler::grab_what_moves,
+      &Fumbler::tap_about,         &Fumbler::tap_about,         &Fumbler::tap_twice,       &Fumbler::tap_twice,
+      &Fumbler::drag_and_drop,     &Fumbler::drag_and_drop,     &Fumbler::grab_what_moves, &Fumbler::grab_what_moves,
       &Fumbler::use_second_finger, &Fumbler::use_second_finger, &Fumbler::press_back,      &Fumbler::leave_and_return,
   };
   if (stage_.fingers().contains(0) && one_in(2)) give_up(0);

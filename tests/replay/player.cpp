@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "replay/scenes.h"
-
 namespace replay {
 namespace {
 
@@ -90,7 +88,7 @@ void Player::give_up(int finger) { give(finger == 0 ? "up" : "up " + std::to_str
 
 void Player::give_wait(Seconds time) { give(command_line("wait", {std::max(to_hundredths(time), 0.02)})); }
 
-bool Player::has_left_level() const { return !stage_.running() || is_menu(stage_.scene()); }
+bool Player::has_left_level() const { return !stage_.running() || stage_.level_start() != level_; }
 
 void Player::play(std::function<bool()> over, Seconds limit, bool may_leave) {
   over_ = std::move(over);

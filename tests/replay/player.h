@@ -15,7 +15,7 @@ inline constexpr std::string_view yes_button = "kitty_exit_popup_yes_button.png"
 
 class Player : public walkthrough::Hand {
  public:
-  explicit Player(Stage& stage) : stage_(stage) {}
+  explicit Player(Stage& stage) : stage_(stage), level_(stage.level_start()) {}
 
   Outcome finish();
   bool play_until(const std::function<bool()>& reached, Seconds limit);  // never takes the next button
@@ -58,6 +58,7 @@ class Player : public walkthrough::Hand {
   Round& round();
   std::optional<Outcome> outcome();
 
+  std::size_t level_;  // the start of the level, or the menu, in which this player began
   std::map<std::string, Round> rounds_;
   std::map<std::string, int> memory_;
   std::function<bool()> over_;

@@ -15,7 +15,8 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 bool stands_among(const Thing& thing, const std::vector<Thing>& others) {
   constexpr double standstill = 0.5;
-  return std::ranges::any_of(others, [&](const Thing& other) { return distance(thing.centre(), other.centre()) < standstill; });
+  return std::ranges::any_of(others,
+                             [&](const Thing& other) { return distance(thing.centre(), other.centre()) < standstill; });
 }
 
 bool matches(std::string_view pattern, std::string_view name) {

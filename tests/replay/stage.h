@@ -51,8 +51,8 @@ class Stage {
   Journal journal_;
   Camera camera_;
   Speakers speakers_{journal_};
-  Store store_;
   Console console_{journal_};
+  Store store_;
   Java java_{journal_};
   engine::Runtime runtime_;
 

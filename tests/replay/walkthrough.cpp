@@ -8,7 +8,7 @@
 namespace walkthrough {
 namespace {
 
-constexpr double brisk_pace = 40;   // units a frame
+constexpr double brisk_pace = 40;    // units a frame
 constexpr double area_spacing = 40;  // between the places that cover an area
 constexpr int strokes_a_place = 8;
 

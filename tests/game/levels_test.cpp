@@ -1,0 +1,65 @@
+// What holds for every row of the table of levels.
+#include "app/levels.h"
+
+#include "game/support.h"
+
+namespace app {
+void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
+}  // namespace app
+
+namespace {
+
+class EveryLevel : public testing::TestWithParam<app::Level> {
+ protected:
+  const std::string level = GetParam().name;
+};
+
+TEST_P(EveryLevel, IsPlayedToItsEnd) {
+  Driver game;
+  game.open(level);
+  expect_finishes(game);
+}
+
+TEST_P(EveryLevel, IsPlayedToItsEndUnderABanner) {
+  Driver game({.seed = 2, .frame = tablet});
+  show_banner(game);
+  game.open(level);
+  expect_finishes(game);
+}
+
+TEST_P(EveryLevel, SurvivesFumbling) {
+  unsigned seed = 0;
+  for (const int seconds : {20, 60, 150, 400}) {
+    SCOPED_TRACE("--seed " + std::to_string(++seed) + ", fumble " + std::to_string(seconds));
+    Driver game({.seed = seed});
+    game.open(level);
+    game.fumble(seconds);
+    const bool can_be_lost = level == "Bag_Packing";  // its second half is against the clock
+    if (can_be_lost && game.finish() == Outcome::lost) continue;
+    expect_finishes(game);
+  }
+}
+
+TEST_P(EveryLevel, PlaysTheSameFromItsRecordedInput) {
+  std::string script;
+  Names doings;
+  {
+    Driver game({.seed = 5});
+    game.open(level);
+    game.fumble(20);
+    ASSERT_NE(game.finish(), Outcome::stuck);
+    game.command("look");
+    script = inputs_of(game);
+    doings = doings_of(game);
+  }
+  Driver again({.seed = 5});
+  again.open(level);
+  again.command(script + "look");
+  EXPECT_EQ(doings_of(again), doings);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(app::levels().begin(), app::levels().end()),
+                         testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The replay driver's own interface.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/services.h"
+#include "game/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Replay : public testing::Test {
+ protected:
+  struct Result {
+    int status;
+    std::string output;
+  };
+
+  Replay() { fs::create_directories(folder); }
+  ~Replay() override { fs::remove_all(folder); }
+
+  static std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  Result run_program(const std::string& arguments, const std::string& script) const {
+    std::ofstream(folder / "script") << script;
+    const std::string line =
+        "cd '" + folder.string() + "' && '" MARVENDO_REPLAY "' " + arguments + " <script >output 2>errors";
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), contents(folder / "output")};
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("marvendo-replay-" + std::to_string(getpid()));
+};
+
+TEST_F(Replay, ReportsABadCommandByItsLineAndGoesOn) {
+  const Result result = run_program("", "# nothing yet\n\njump\nwait 0.5  # half a second\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, R"({"t":0,"event":"error","text":"line 3: no such command: jump","line":3}
+{"t":0,"event":"done"}
+{"t":0.5,"event":"done"}
+)");
+}
+
+TEST_F(Replay, DoesNothingForABadCommand) {
+  Driver game;
+  int errors = 0;
+  for (const char* line : {"wait", "wait -1", "wait nan", "wait 1s", "tap 1", "tap 1 2 3", "down 1 2 0.5", "key home",
+                           "drag 1 2 3 4", "open Attic", "reward", "answer", "launch now", "finish it", "shot"}) {
+    game.command(line);
+    EXPECT_EQ(game.count("error"), ++errors) << line;
+  }
+  EXPECT_EQ(game.now(), 0);
+  EXPECT_EQ(game.scene(), "");
+}
+
+TEST_F(Replay, RefusesBadUsage) {
+  for (const char* arguments : {"--fast", "--seed x", "--frame 768", "--frame 0x10", "--assets nowhere", "no-script"}) {
+    const Result result = run_program(arguments, "launch\n");
+    EXPECT_EQ(result.status, 2) << arguments;
+    EXPECT_EQ(result.output, "") << arguments;
+  }
+}
+
+TEST_F(Replay, GivesTheSameBytesForTheSameSeed) {
+  const std::string script = "open Kitty_Level_Screen\nfumble 30\nlook\n";
+  const Result first = run_program("--seed 7", script);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(run_program("--seed 7 script", script).output, first.output);
+  EXPECT_NE(run_program("--seed 8", script).output, first.output);
+}
+
+TEST_F(Replay, KeepsTheStoreOnlyInADataDirectory) {
+  const auto is_first_start = [&](const std::string& arguments) {
+    return run_program(arguments, "launch\n").output.find(R"("key":"isFirst","value":true)") != std::string::npos;
+  };
+  EXPECT_TRUE(is_first_start("--data-dir data"));
+  EXPECT_FALSE(is_first_start("--data-dir data"));
+  EXPECT_TRUE(is_first_start(""));
+}
+
+TEST_F(Replay, ShootsWhatIsOnTheScreenAtTheFramesSize) {
+  Driver game({.frame = {300, 400}});
+  game.open("Sub_Level_Screen");
+  game.shot(folder / "menu.png");
+  game.command("open Loading_AD\nfilm " + (folder / "film").string() + " 2\nwait 5");
+  const std::string menu = contents(folder / "menu.png");
+  EXPECT_EQ(menu.substr(16, 8), std::string("\0\0\x01\x2c\0\0\x01\x90", 8));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "film"), {}), 2);
+  EXPECT_NE(contents(folder / "film/0002-Loading_AD.png"), menu);
+  EXPECT_FALSE(game.failed());
+}
+
+TEST_F(Replay, ReportsOnlyTheSoundsThatAreCut) {
+  Driver game;
+  game.open("Loading_AD");
+  engine::play_effect("tapbutton.mp3");
+  engine::play_effect("RC_cheer.mp3");
+  engine::pause_effect(engine::play_effect("Entry_SFX.mp3"));
+  engine::loop_effect("tapbutton.mp3");
+  game.wait(2);
+  EXPECT_EQ(game.loops(), Names{"tapbutton.mp3"});
+  engine::stop_all_effects();
+  EXPECT_EQ(game.subjects("sound_stop"), (Names{"RC_cheer.mp3", "Entry_SFX.mp3", "tapbutton.mp3"}));
+}
+
+TEST_F(Replay, ReportsBrokenSoundsAsMissing) {
+  const std::string whole = contents(fs::path(MARVENDO_ASSETS) / "RC_cheer.mp3");
+  std::ofstream(folder / "whole.mp3") << whole;
+  std::ofstream(folder / "cut.mp3") << whole.substr(0, whole.size() - 7);
+  std::ofstream(folder / "text.mp3") << "not a sound";
+  std::ofstream(folder / "empty.mp3") << "";
+  Driver game({.assets = folder});
+  for (const char* file : {"whole.mp3", "cut.mp3", "text.mp3", "empty.mp3"}) engine::play_effect(file);
+  EXPECT_EQ(game.subjects("sound"), Names{"whole.mp3"});
+  EXPECT_EQ(game.missing(), (Names{"cut.mp3", "text.mp3", "empty.mp3"}));
+}
+
+}  // namespace
