@@ -26,7 +26,7 @@ struct Event {
   std::string kind;  // "sound", "scene", "log"...
   // The name, file, method, key, text, command or scene that it is about; for "sound_stop", the file that was cut.
   std::string subject;
-  std::string fields;  // as they stand in its line of JSON
+  std::string fields;  // as they stand in its line of JSON; not kept when there is an output
 };
 
 enum class Outcome { finished, lost, stuck };

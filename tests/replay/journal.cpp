@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <utility>
 
 namespace replay {
 
@@ -32,7 +33,7 @@ std::string json_list(const std::vector<std::string>& items) {
 void Journal::record(std::string_view kind, std::string_view subject, std::initializer_list<Field> fields) {
   events_.push_back({now(), std::string(kind), std::string(subject), json_fields(fields)});
   if (!output_) return;
-  const std::string& rest = events_.back().fields;
+  const std::string rest = std::exchange(events_.back().fields, {});  // a long run's looks would fill the memory
   *output_ << "{\"t\":" << json_number(now()) << ",\"event\":\"" << kind << (rest.empty() ? "\"" : "\",") << rest
            << "}\n";
 }
