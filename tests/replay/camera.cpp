@@ -1,11 +1,27 @@
 #include "replay/camera.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/viewport.h"
 
 namespace replay {
+namespace {
+
+bool write_png(const SDL_Surface& surface, const std::filesystem::path& file) {
+  std::vector<std::uint8_t> pixels(std::size_t{3} * surface.w * surface.h);
+  SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGB24,
+                    pixels.data(), 3 * surface.w);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = surface.w;
+  image.height = surface.h;
+  image.format = PNG_FORMAT_RGB;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+}  // namespace
 
 struct Camera::Studio {
   Studio(int width, int height)
@@ -28,7 +44,7 @@ bool Camera::shoot(engine::Runtime& runtime, const std::filesystem::path& file) 
   studio_->graphics.clear();
   runtime.draw();
   SDL_RenderFlush(studio_->renderer.get());
-  return IMG_SavePNG(studio_->surface.get(), file.c_str()) == 0;
+  return write_png(*studio_->surface, file);
 }
 
 std::vector<std::unique_ptr<engine::Texture>> Camera::decode(std::span<const std::filesystem::path> files) {
