@@ -10,9 +10,10 @@ using testing::MatchesRegex;
 using Words = std::vector<std::string>;
 
 struct ProgramTest : testing::Test {
-  // With no display and no sound device, unless the words begin by setting them.
+  // Silent, and with no display unless the words begin by setting one. Leaks are not sought: the drivers have some.
   Process start(const Words& words) {
-    Words command{"-i", "XDG_DATA_HOME=" + scratch.path().string(), "SDL_AUDIODRIVER=dummy"};
+    Words command{"-i", "XDG_DATA_HOME=" + scratch.path().string(), "SDL_AUDIODRIVER=dummy",
+                  "ASAN_OPTIONS=detect_leaks=0"};
     command.insert(command.end(), words.begin(), words.end());
     return Process(command);
   }

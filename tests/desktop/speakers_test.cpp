@@ -29,7 +29,13 @@ TEST_F(SpeakersTest, BrokenFilesAreRefused) {
     EXPECT_FALSE(speakers->play(1, file, true)) << file;
     EXPECT_FALSE(speakers->play_music(file)) << file;
   }
-  EXPECT_TRUE(speakers->play_music(baked / "NB_Bg.mp3"));
+}
+
+TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
+  const auto speakers = open();
+  for (const fs::path file : fs::directory_iterator(baked)) {
+    EXPECT_TRUE(file.extension() != ".mp3" || speakers->play_music(file)) << file;
+  }
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {

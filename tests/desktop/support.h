@@ -44,7 +44,7 @@ inline fs::path write_file(const fs::path& file, const std::string& content) {
   return file;
 }
 
-// The file absent, empty, cut off and garbled.
+// The file absent, empty, cut off early and late, and garbled.
 inline std::vector<fs::path> damaged_copies(const fs::path& good, const Scratch& scratch) {
   const auto named = [&](const std::string& damage) { return scratch / (damage + good.extension().string()); };
   const std::string content = read_file(good);
@@ -52,7 +52,7 @@ inline std::vector<fs::path> damaged_copies(const fs::path& good, const Scratch&
   std::string garbled = content;
   for (std::size_t i = 16; i < garbled.size(); ++i) garbled[i] = static_cast<char>(i * 7 % 251);
   return {named("absent"), write_file(named("empty"), ""), write_file(named("cut"), content.substr(0, 100)),
-          write_file(named("garbled"), garbled)};
+          write_file(named("half"), content.substr(0, content.size() / 2 + 20)), write_file(named("garbled"), garbled)};
 }
 
 struct Warnings : engine::Console {

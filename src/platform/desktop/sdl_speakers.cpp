@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/desktop/mp3.h"
 #include "platform/desktop/muted_stderr.h"
 #include "platform/desktop/owned.h"
 
@@ -51,7 +52,7 @@ class SdlSpeakers : public engine::Speakers {
 
   bool play_music(const fs::path& file) override {
     const MutedStderr muted;
-    music_.reset(Mix_LoadMUS(file.c_str()));
+    music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
     return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0;
   }
 
@@ -93,7 +94,7 @@ class SdlSpeakers : public engine::Speakers {
   Mix_Chunk* load(const fs::path& file) {
     const auto [entry, is_new] = effects_.try_emplace(file);
     Effect& effect = entry->second;
-    if (is_new) {
+    if (is_new && !is_cut_off_mp3(file)) {
       const MutedStderr muted;
       effect.samples.reset(Mix_LoadWAV(file.c_str()));
     }
@@ -134,6 +135,7 @@ class SdlSpeakers : public engine::Speakers {
 
 std::unique_ptr<engine::Speakers> open_speakers(engine::Console& console) {
   if (open_device()) return std::make_unique<SdlSpeakers>();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   console.warn("no sound device", "playing silently");
   return std::make_unique<engine::Speakers>();
 }

@@ -1,0 +1,45 @@
+#include "platform/desktop/mp3.h"
+
+#include <array>
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+using Header = std::array<unsigned char, 10>;  // long enough for a tag's; a frame's takes four bytes
+
+// 0 when the bytes begin no ID3v2 tag.
+int tag_length(const Header& header) {
+  if (header[0] != 'I' || header[1] != 'D' || header[2] != '3') return 0;
+  return 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
+}
+
+// 0 when the bytes begin no layer III frame.
+int frame_length(const Header& header) {
+  constexpr int mpeg1_kilobits[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  constexpr int mpeg2_kilobits[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+  constexpr int sample_rates[4][4] = {{11025, 12000, 8000}, {}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+  constexpr int mpeg1 = 3;
+
+  const int version = header[1] >> 3 & 3;
+  const int sample_rate = sample_rates[version][header[2] >> 2 & 3];
+  const int kilobits = (version == mpeg1 ? mpeg1_kilobits : mpeg2_kilobits)[header[2] >> 4];
+  if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return 0;
+  const int samples = version == mpeg1 ? 1152 : 576;
+  const int padding = header[2] >> 1 & 1;
+  return samples / 8 * kilobits * 1000 / sample_rate + padding;
+}
+
+}  // namespace
+
+bool is_cut_off_mp3(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
+    const auto rest = tag_length(header) + frame_length(header) - std::ssize(header);
+    if (rest < 0) return false;  // another format or a closing tag, which the decoder can judge
+    if (stream.ignore(rest).gcount() < rest) return true;
+  }
+  return stream.gcount() > 0;
+}
+
+}  // namespace desktop
