@@ -74,10 +74,12 @@ void Exit_PopUp_Ad_View::More_touchEvent() {
   Trovada::showMoreApps();
 }
 
-// A newborn level goes on under the popup, and may move to another scene before there is an answer.
+// The level may move on to another scene before there is an answer.
 void Exit_PopUp_Ad_View::scene_left() {
   if (!open_) return;
   close();
+  resume_game();  // but not the effects, which belong to the scene that has gone
+  resume_music();
   if (auto* screen = dynamic_cast<app::Screen*>(running_scene())) screen->restore_adverts();
 }
 

@@ -127,6 +127,7 @@ TEST_F(Widgets, TheBackKeyRestsForTwoSecondsThenStacksAnotherPopup) {
 
 TEST_F(Widgets, APopupClosesSilentlyWhenItsSceneIsCoveredPoppedOrReplaced) {
   open_popup();
+  pause_game();  // the next popup opens only if this is undone
   enter(push_scene, 1);
   expect_play_with(icon_at_spot_1);
 
