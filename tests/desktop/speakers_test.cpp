@@ -33,7 +33,7 @@ TEST_F(SpeakersTest, BrokenFilesAreRefused) {
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
   const auto speakers = open();
-  for (const fs::path file : fs::directory_iterator(baked)) {
+  for (const fs::path& file : fs::directory_iterator(baked)) {
     EXPECT_TRUE(file.extension() != ".mp3" || speakers->play_music(file)) << file;
   }
 }
