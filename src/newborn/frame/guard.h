@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace newborn {
+
+// A spare node that only ever waits. Whatever it guards is refused meanwhile.
+class Guard {
+ public:
+  explicit Guard(engine::Node& scene) : node_(scene.adopt(std::make_unique<engine::Node>())) {}
+
+  void hold(engine::Seconds time) { node_->run(engine::wait(time)); }
+  void lift() { node_->stop_actions(); }
+  bool idle() const { return !node_->busy(); }
+
+ private:
+  engine::Node* node_;
+};
+
+}  // namespace newborn

@@ -1,0 +1,146 @@
+#include "newborn/frame/tool_scene.h"
+
+#include <utility>
+
+namespace newborn {
+namespace {
+
+constexpr Seconds glide_time = 0.2;
+
+}  // namespace
+
+Tool_Scene::Tool_Scene(std::string class_name, const Frame& frame, const Tray& tray)
+    : Newborn_Scene(std::move(class_name), frame),
+      Contact_Dot(add<Sprite>("dummy_dot.png", {1200, 92}, {.z = -100})),
+      tray_(tray) {}
+
+void Tool_Scene::add_tools(std::span<const Tool_Plan> plans) {
+  for (const Tool_Plan& plan : plans) {
+    auto* thumb = add<Sprite>(plan.thumb, {tray_.exit_x, plan.slot.y}, {.z = tray_.thumb_z});
+    Tool& added = add_loose_tool(plan.number, thumb, plan.finger_offset, plan.dot_offset);
+    added.slot = added.home = plan.slot;
+    if (plan.in_hand) added.in_hand = add<Sprite>(plan.in_hand, parked, {.z = tray_.in_hand_z});
+  }
+}
+
+Tool& Tool_Scene::add_loose_tool(int number, Sprite* thing, Point finger_offset, Point dot_offset) {
+  const Point home = thing->position();
+  const Tool added{number, thing, thing, home, home, finger_offset, dot_offset, Guard(*this)};
+  return tools_.insert_or_assign(number, added).first->second;
+}
+
+void Tool_Scene::Enter_Tool(int index, Seconds delay) {
+  tool(index).thumb->run(wait(delay), slide(tool(index).slot), arrival(index));
+}
+
+void Tool_Scene::Exit_Tool(int index, Seconds delay) {
+  tool(index).thumb->run(wait(delay), slide({tray_.exit_x, tool(index).slot.y}));
+}
+
+Action Tool_Scene::arrival(int index) {
+  // A tool can be caught on its way in. Its hint would then come too late for the pick-up to hide it.
+  return [this, index, tag = tool(index).thumb->tag()] {
+    const int tag_now = tool(index).thumb->tag();
+    const bool done_already = tag == armed && tag_now != armed;
+    if (carried_ != &tool(index) && !done_already) show_hand_hint(index);
+  };
+}
+
+bool Tool_Scene::touch_began(const Touch& touch) {
+  pick_up_at(touch.at);
+  return true;
+}
+
+bool Tool_Scene::can_pick(const Tool& tool, Point at) const {
+  return !carried_ && input_guard.idle() && tool.gliding.idle() && tool.thumb->tag() == armed &&
+         tool.thumb->contains(at);
+}
+
+Tool* Tool_Scene::pick_up_at(Point at) {
+  for (auto& [number, candidate] : tools_) {
+    if (!can_pick(candidate, at)) continue;
+    pick_up(candidate, at);
+    return &candidate;
+  }
+  return nullptr;
+}
+
+void Tool_Scene::pick_up(Tool& tool, Point at, Seconds guard_time) {
+  play_effect("tapbutton.mp3");
+  Touch_Pos = at;
+  Current_Tool = tool.number;
+  carried_ = &tool;
+  hand->HideHand();
+  if (guard_time > 0) input_guard.hold(guard_time);
+  if (tool.in_hand != tool.thumb) {
+    tool.thumb->set_visible(false);
+    tool.in_hand->set_visible(true);
+    tool.in_hand->set_position(at);
+  }
+  show_arrow_hint();
+  tool_picked(tool);
+}
+
+void Tool_Scene::touch_moved(const Touch& touch) {
+  Touch_Pos = touch.at;
+  if (!carried_) return;
+  carried_->in_hand->set_position(touch.at + carried_->finger_offset);
+  Contact_Dot->set_position(carried_->in_hand->position() + carried_->dot_offset);
+  tool_moved(*carried_);
+}
+
+void Tool_Scene::touch_ended(const Touch& touch) {
+  Touch_Pos = touch.at;
+  release();
+}
+
+// No release will come for a finger that is still down, and the tool's sound would outlive the scene.
+void Tool_Scene::scene_left() { release(); }
+
+void Tool_Scene::release() {
+  if (!carried_) return;
+  Tool& released = *carried_;
+  empty_hand();
+  tool_released(released);
+  released.in_hand->run(glide_home(released), [this, &released] { tool_returned(released); });
+  released.gliding.hold(glide_time);  // picked up now, it would be hidden in the hand when the glide ends
+}
+
+void Tool_Scene::empty_hand() {
+  carried_ = nullptr;
+  hand->HideArrow1();
+  tool_sound.stop();
+  Contact_Dot->set_position(parked);
+}
+
+Sprite* Tool_Scene::spot_under_dot(const Spots& spots, const Spot_Test& test) const {
+  return first_of(spots, [&](const Sprite* spot) { return Contact_Dot->meets(spot) && test(spot); });
+}
+
+void Tool_Scene::point_arrow_at(const Sprite* spot) {
+  if (spot) hand->Arrow1Indi(spot->position());
+}
+
+void Tool_Scene::complete(Tool& tool, int tag) {
+  tool.thumb->set_tag(tag);
+  if (carried_ == &tool) empty_hand();
+}
+
+Action Tool_Scene::glide_home(Tool& tool) {
+  if (tool.in_hand == tool.thumb) return move_to(glide_time, tool.home);
+  return sequence(move_to(glide_time, tool.home), hide(), [&tool] { tool.thumb->set_visible(true); });
+}
+
+void Tool_Scene::complete_rubbing(Tool& tool, Seconds pause, std::function<void()> next) {
+  complete(tool);
+  step_bar->set_percent(100);
+  tool.in_hand->run(
+      glide_home(tool), [this] { step_bar->Exit_Progress_Bar(); }, wait(pause), std::move(next));
+}
+
+void Tool_Scene::hand_over(int index, Seconds exit_delay, Seconds entry_delay) {
+  Exit_Tool(index, exit_delay);
+  Enter_Tool(index + 1, entry_delay);
+}
+
+}  // namespace newborn
