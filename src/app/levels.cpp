@@ -12,8 +12,10 @@ namespace app {
 std::span<const Level> levels() {
   static const std::vector<Level> table{
       // The rabbit family.
+      {newborn_game, 1, "Story_View", newborn::create_Story_View},
 
       // The kitten day care.
+      {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
   };
   return table;
 }

@@ -86,10 +86,26 @@ struct Trace {
 class Kitty_Treatment : public Kitty_Scene {
  public:
   Kitty_Treatment() : Kitty_Scene("Kitty_Treatment", {670, 930}) {
-    preload_effects({"machine_button.mp3", "perfect.mp3", "wonderful.mp3", "awesome.mp3", "fantastic.mp3",
-                     "magic_wand.mp3", "great.mp3", "amazing.mp3", "welldone.mp3", "pop_up_open.mp3", "panel_come.mp3",
-                     "timer_heart_beat_loop.mp3", "bp_2.mp3", "5.cat.mp3", "button_touch.mp3", "rubbing_cream.mp3",
-                     "thermometer_progress_scale_0.mp3", "scale_up.mp3", "scale_down.mp3", "breathing.mp3",
+    preload_effects({"machine_button.mp3",
+                     "perfect.mp3",
+                     "wonderful.mp3",
+                     "awesome.mp3",
+                     "fantastic.mp3",
+                     "magic_wand.mp3",
+                     "great.mp3",
+                     "amazing.mp3",
+                     "welldone.mp3",
+                     "pop_up_open.mp3",
+                     "panel_come.mp3",
+                     "timer_heart_beat_loop.mp3",
+                     "bp_2.mp3",
+                     "5.cat.mp3",
+                     "button_touch.mp3",
+                     "rubbing_cream.mp3",
+                     "thermometer_progress_scale_0.mp3",
+                     "scale_up.mp3",
+                     "scale_down.mp3",
+                     "breathing.mp3",
                      "general_tools_back_to_place.mp3"});
     add_room();
     add_popup();
@@ -185,7 +201,8 @@ class Kitty_Treatment : public Kitty_Scene {
 
   Trace add_trace(const char* base, Point base_at, const char* beats, Point beats_at) {
     Trace trace{add<Sprite>(base, base_at), {}};
-    for (const auto& beat : numbered(beats, 1, 5)) trace.beats.push_back(add<Sprite>(beat, beats_at, {.visible = false}));
+    for (const auto& beat : numbered(beats, 1, 5))
+      trace.beats.push_back(add<Sprite>(beat, beats_at, {.visible = false}));
     return trace;
   }
 
@@ -362,7 +379,8 @@ class Kitty_Treatment : public Kitty_Scene {
     burst(6);
 
     Thermo_Label = add<Label>({"1", "arial.ttf", 100, green}, {260.4, 676.06});
-    schedule("Thermometer_Count", {.interval = 0.1}, [this] { Thermo_Label->set_text(formatted("%d", ++Thermo_Value)); });
+    schedule("Thermometer_Count", {.interval = 0.1},
+             [this] { Thermo_Label->set_text(formatted("%d", ++Thermo_Value)); });
     schedule_once("Unschedule_Thermometer_Count", 5, [this] {
       unschedule("Thermometer_Count");
       Thermo_Label->run(scale_to(0.5, 1.2), scale_to(0.5, 1), scale_to(1, 0, back_in), move_to(1, parked));

@@ -13,8 +13,14 @@ namespace kitty {
 namespace {
 
 constexpr double top_bar_y = 962.13;
-constexpr const char* praise[] = {"amazing.mp3", "awesome.mp3",   "fantastic.mp3",             "great.mp3",
-                                  "perfect.mp3", "well done.mp3", "you are very telented.mp3", "wonderful.mp3"};
+constexpr const char* praise[] = {"amazing.mp3",
+                                  "awesome.mp3",
+                                  "fantastic.mp3",
+                                  "great.mp3",
+                                  "perfect.mp3",
+                                  "well done.mp3",
+                                  "you are very telented.mp3",
+                                  "wonderful.mp3"};
 
 bool is_hit(const Sprite* button, Point at) { return button && button->visible() && button->contains(at); }
 

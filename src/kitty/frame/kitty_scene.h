@@ -32,7 +32,7 @@ class Kitty_Scene : public app::Screen {
   virtual void touched(Point at) = 0;  // not called while touches are locked
 
   // The top bar. A scene adds it where it belongs in its order of drawing.
-  void add_top_bar();                   // the level and more-games buttons
+  void add_top_bar();                  // the level and more-games buttons
   void add_next_button(int activity);  // hidden until the scene shows it; leads to that activity
 
   void lock_touches() { Touch_Lock = true; }

@@ -1,0 +1,192 @@
+// Particles, skeletons and sounds, from good files and from bad ones.
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+std::string plist(const std::map<std::string, std::string>& changes = {}) {
+  std::map<std::string, std::string> values = changes;
+  values.insert({{"maxParticles", "60"},
+                 {"duration", "0.5"},
+                 {"particleLifespan", "1"},
+                 {"startParticleSize", "10"},
+                 {"finishParticleSize", "-1"},
+                 {"startColorAlpha", "1"},
+                 {"finishColorAlpha", "1"},
+                 {"textureFileName", "b.png"}});
+  std::string text = "<plist><dict>";
+  for (const auto& [key, value] : values) text += "<key>" + key + "</key><real>" + value + "</real>";
+  return text + "</dict></plist>";
+}
+
+const std::string atlas = "a.png\nsize: 100,50\nsmall\n  xy: 0, 0\n  size: 10, 10\nbig\n  xy: 10, 0\n  size: 40, 40\n";
+const std::string rig = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 100}],
+  "slots": [{"name": "paw", "bone": "arm", "attachment": "small"}],
+  "skins": {"default": {"paw": {"small": {}, "big": {}}}},
+  "animations": {
+    "rise": {"bones": {"arm": {"translate": [{"time": 0}, {"time": 1, "y": 100}]}}},
+    "eased": {"bones": {"arm": {"translate": [{"time": 0, "curve": [1, 0, 1, 0]}, {"time": 1, "y": 100}]}}},
+    "turn": {"bones": {"root": {"rotate": [{"time": 0, "angle": 90}]}}},
+    "grow": {"slots": {"paw": {"attachment": [{"time": 0, "name": "big"}]}}}}})";
+
+std::string with(std::string text, const std::string& old, const std::string& replacement) {
+  return text.replace(text.find(old), old.size(), replacement);
+}
+
+class Files : public Stage {
+ protected:
+  Files() {
+    write("p.plist", plist());
+    write("s.atlas", atlas);
+    write("s.json", rig);
+    write("s.mp3", "sound");
+  }
+  static Skeleton* skeleton(const std::string& json = "s.json", const std::string& pages = "s.atlas") {
+    return running_scene()->add<Skeleton>({json, pages});
+  }
+  Point first_quad() {
+    draw();
+    const auto& vertices = notes.drawn.at(0).vertices;
+    return {std::round((vertices[0].x + vertices[2].x) / 2), std::round((vertices[0].y + vertices[2].y) / 2)};
+  }
+};
+
+TEST_F(Files, ParticlesEmitFromTheirMakingUntilTheirTimeIsUpAndCanRestart) {
+  auto* hidden = running_scene()->add<Particles>("p.plist", {}, {.visible = false});
+  auto* stopped = running_scene()->add<Particles>("p.plist");
+  stopped->stop();
+  pass(0.75);
+  EXPECT_NEAR(hidden->living(), 30, 1);
+  EXPECT_EQ(stopped->living(), 0);
+
+  stopped->set_duration(-1);
+  stopped->restart();
+  pass(5);
+  EXPECT_EQ(hidden->living(), 0);
+  EXPECT_NEAR(stopped->living(), 60, 2);
+}
+
+TEST_F(Files, ParticlesStayWhereTheyWereEmittedUnlessGrouped) {
+  auto* particles = running_scene()->add<Particles>("p.plist", {100, 100});
+  pass(0.1);
+  particles->set_position({300, 100});
+  EXPECT_EQ(first_quad(), Point(100, 100));
+  particles->set_grouped(true);
+  EXPECT_EQ(first_quad(), Point(300, 100));
+}
+
+TEST_F(Files, ParticlesFlyOrCircle) {
+  write("fly.plist", plist({{"angle", "90"}, {"speed", "100"}, {"gravityx", "400"}}));
+  write("circle.plist",
+        plist({{"emitterType", "1"}, {"maxRadius", "80"}, {"minRadius", "20"}, {"rotatePerSecond", "180"}}));
+  for (const auto& [file, where] : {std::pair{"fly.plist", Point{152, 150}}, {"circle.plist", Point{100, 150}}}) {
+    auto* particles = running_scene()->add<Particles>(file, {100, 100});
+    pass(0.5);
+    EXPECT_EQ(first_quad(), where) << file;
+    particles->remove();
+  }
+}
+
+TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {
+  Skeleton* cat = skeleton();
+  EXPECT_EQ(cat->box(), (Rect{95, -5, 10, 10}));
+  EXPECT_EQ(cat->size(), Size{});
+
+  cat->set_time_scale(0.5);
+  cat->queue("rise");
+  cat->play("grow", {.track = 1});
+  pass(3);
+  EXPECT_NEAR(cat->box().centre().y, 50, 1e-6);
+  EXPECT_EQ(cat->box().width, 40);
+
+  cat->clear_tracks();
+  pass(0.5);
+  EXPECT_NEAR(cat->box().centre().y, 50, 1e-6);
+  cat->reset_bones();
+  EXPECT_EQ(cat->box(), (Rect{80, -20, 40, 40}));
+  cat->reset_slots();
+  EXPECT_EQ(cat->box().width, 10);
+}
+
+TEST_F(Files, AnimationsQueueEaseAndOverlay) {
+  Skeleton* cat = skeleton();
+  cat->play("rise", {.loop = false});
+  cat->queue("turn");
+  pass(0.9);
+  EXPECT_NEAR(cat->box().centre().x, 100, 1e-6);
+  pass(0.2);
+  EXPECT_NEAR(cat->box().centre().x, 0, 1e-6);
+  EXPECT_NEAR(cat->box().centre().y, 100, 1e-6);
+
+  cat->play("eased", {.track = 1});
+  cat->play("rise");
+  pass(0.5);
+  EXPECT_LT(cat->box().centre().y, 5);
+}
+
+TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"absent.png", std::nullopt},
+      {"empty.png", ""},
+      {"cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1 and no end", 35)},
+      {"absent.plist", std::nullopt},
+      {"cut.plist", plist().substr(0, 90)},
+      {"crowded.plist", plist({{"maxParticles", "2000000"}})},
+      {"nan.plist", plist({{"speed", "nan"}})},
+      {"absent.json", std::nullopt},
+      {"cut.json", rig.substr(0, 90)},
+      {"cycle.json", with(rig, R"("root"})", R"("root", "parent": "arm"})")},
+      {"mistyped.json", with(rig, "100", R"("far")")},
+      {"mesh.json", with(rig, R"("big": {})", R"("big": {"type": "mesh"})")},
+      {"empty.atlas", ""},
+      {"garbled.atlas", with(atlas, "10, 10", "ten")},
+      {"absent.ttf", std::nullopt},
+      {"absent.mp3", std::nullopt},
+  };
+  for (const auto& [file, bytes] : cases) {
+    if (bytes) write(file, *bytes);
+    notes.warned.clear();
+    for (int twice = 0; twice < 2; ++twice) {
+      if (file.ends_with(".png")) running_scene()->add<Sprite>(file, canvas_centre);
+      if (file.ends_with(".plist")) running_scene()->add<Particles>(file, canvas_centre);
+      if (file.ends_with(".json")) skeleton(file)->play("rise");
+      if (file.ends_with(".atlas")) skeleton("s.json", file)->play("rise");
+      if (file.ends_with(".ttf")) running_scene()->add<Label>({"text", file, 20}, canvas_centre);
+      if (file.ends_with(".mp3")) stop_effect(play_effect(file));
+    }
+    pass(0.1);
+    draw();
+    EXPECT_THAT(notes.warned, ElementsAre(file));
+  }
+}
+
+TEST_F(Files, AnUnknownAnimationOrAPathOutOfTheFolderIsOnlyAWarning) {
+  Skeleton* cat = skeleton();
+  cat->play("dance");
+  cat->queue("dance");
+  const std::string outside = "../" + folder.filename().string() + "/b.png";
+  write("outside.plist", plist({{"textureFileName", outside}}));
+  running_scene()->add<Particles>("outside.plist");
+  EXPECT_THAT(notes.warned, ElementsAre("s.json", outside));
+}
+
+TEST_F(Files, EffectsHaveIdsOfTheirOwnAndFinishedOnesAreLeftAlone) {
+  const SoundId finished = play_effect("s.mp3");
+  const SoundId looping = loop_effect("s.mp3");
+  notes.playing.erase(finished);
+  for (const SoundId id : {SoundId{0}, finished}) {
+    pause_effect(id);
+    stop_effect(id);
+  }
+  pause_all_effects();
+  const SoundId later = play_effect("s.mp3");
+  EXPECT_THAT(notes.playing, ElementsAre(looping, later));
+  EXPECT_THAT(notes.paused, ElementsAre(looping));
+  EXPECT_NE(later, finished);
+  stop_all_effects();
+  EXPECT_THAT(notes.playing, IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
