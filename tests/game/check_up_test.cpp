@@ -1,0 +1,61 @@
+// The check-up, and through it what the frame of all kitty scenes promises.
+#include "game/support.h"
+
+namespace {
+
+constexpr Point panel{432, 140};
+constexpr Point mother_heart{563, 546};
+
+class CheckUp : public testing::Test {
+ protected:
+  CheckUp() { game.open("Kitty_Treatment"); }
+
+  bool shows_within(const char* picture, replay::Seconds time) {
+    for (const replay::Seconds end = game.now() + time; game.now() < end; game.wait(0.05)) {
+      if (game.look().shows(picture)) return true;
+    }
+    return false;
+  }
+
+  Driver game;
+};
+
+TEST_F(CheckUp, AToolTakenAgainOnItsWayBackStaysInTheHand) {
+  game.wait(2);
+  game.drag(panel, {200, 300});
+  game.down(panel);
+  game.wait(1);
+  EXPECT_TRUE(game.look().shows("use_tethoscope.png"));
+  EXPECT_FALSE(game.look().shows("tool_1.png"));
+}
+
+TEST_F(CheckUp, TheHintOfAFinishedStepNeverStarts) {
+  game.wait(2);
+  game.tap(panel);  // the hint is due again in a second
+  game.drag(panel, mother_heart, 0.3);
+  EXPECT_FALSE(shows_within("pointer.png", 8));
+  EXPECT_TRUE(shows_within("pointer.png", 1));
+}
+
+TEST_F(CheckUp, LiftingTheFingerOffTheRubbingHandLeavesTheScannerTappable) {
+  ASSERT_TRUE(game.play_until([&] { return game.sounds("rubbing_cream.mp3") > 0; }));
+  game.up();
+  ASSERT_TRUE(game.tap("scaner_with_monitor.png"));
+  EXPECT_TRUE(game.look().shows("scaner_use.png"));
+}
+
+TEST_F(CheckUp, TheExitPopupFreezesAStepUntilItIsAnswered) {
+  game.wait(2);
+  game.drag(panel, mother_heart);
+  game.command("key other\nkey back");
+  game.wait(20);
+  EXPECT_EQ(game.look().in_sight("kitty_exit_popup_no_button.png").size(), 1U);
+  EXPECT_EQ(game.sounds("welldone.mp3"), 0);
+
+  ASSERT_TRUE(game.tap("kitty_exit_popup_no_button.png"));
+  game.wait(6);
+  EXPECT_EQ(game.sounds("welldone.mp3"), 1);
+  EXPECT_EQ(game.sounds("timer_heart_beat_loop.mp3"), 5);
+}
+
+}  // namespace
