@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/desktop/bitmap.h"
+#include "platform/desktop/cut_off.h"
 #include "platform/desktop/viewport.h"
 
 namespace desktop {
@@ -86,7 +87,7 @@ std::vector<std::unique_ptr<engine::Texture>> SdlGraphics::decode(std::span<cons
 TTF_Font* SdlGraphics::font(const std::filesystem::path& file, double pixel_size) {
   const int size = std::max(static_cast<int>(std::lround(pixel_size)), 1);
   const auto [entry, is_new] = fonts_.try_emplace({file, size});
-  if (is_new) entry->second.reset(TTF_OpenFont(file.c_str(), size));
+  if (is_new && !is_cut_off_font(file)) entry->second.reset(TTF_OpenFont(file.c_str(), size));
   return entry->second.get();
 }
 

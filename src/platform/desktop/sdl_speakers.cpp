@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/desktop/mp3.h"
+#include "platform/desktop/cut_off.h"
 #include "platform/desktop/muted_stderr.h"
 #include "platform/desktop/owned.h"
 

@@ -1,6 +1,7 @@
-#include "platform/desktop/mp3.h"
+#include "platform/desktop/cut_off.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 
 namespace desktop {
@@ -30,6 +31,12 @@ int frame_length(const Header& header) {
   return samples / 8 * kilobits * 1000 / sample_rate + padding;
 }
 
+std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
+  std::uintmax_t number = 0;
+  while (bytes-- > 0) number = number << 8 | (stream.get() & 0xff);
+  return number;
+}
+
 }  // namespace
 
 bool is_cut_off_mp3(const std::filesystem::path& file) {
@@ -40,6 +47,22 @@ bool is_cut_off_mp3(const std::filesystem::path& file) {
     if (stream.ignore(rest).gcount() < rest) return true;
   }
   return stream.gcount() > 0;
+}
+
+bool is_cut_off_font(const std::filesystem::path& file) {
+  constexpr std::uintmax_t truetype = 0x00010000;
+  std::ifstream stream(file, std::ios::binary);
+  if (read_big_endian(stream, 4) != truetype) return false;
+  auto tables = read_big_endian(stream, 2);
+  stream.ignore(6);
+  std::error_code ignored;
+  const auto size = std::filesystem::file_size(file, ignored);
+  while (tables-- > 0) {
+    stream.ignore(8);  // its name and checksum
+    const auto start = read_big_endian(stream, 4);
+    if (start + read_big_endian(stream, 4) > size) return true;
+  }
+  return false;
 }
 
 }  // namespace desktop

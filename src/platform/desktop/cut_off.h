@@ -1,0 +1,12 @@
+// The sound and font libraries make do with what is left of a cut-off file and say nothing, so we look for ourselves.
+// A file of another format does not count as cut off.
+#pragma once
+
+#include <filesystem>
+
+namespace desktop {
+
+bool is_cut_off_mp3(const std::filesystem::path& file);   // it ends in the middle of a frame
+bool is_cut_off_font(const std::filesystem::path& file);  // it ends before one of its TrueType tables does
+
+}  // namespace desktop
