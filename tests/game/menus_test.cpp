@@ -55,6 +55,22 @@ TEST(Menus, TheBackKeyLeadsOutOneScreenAtATime) {
   EXPECT_EQ(game.count("exit"), 1);
 }
 
+TEST(Menus, EachLevelOpensFromItsMap) {
+  constexpr const char* activities[] = {"level_6.json", "1_view.json",  "level_2.json",
+                                        "view_4.json",  "level_5.json", "view_3.json"};
+  ASSERT_FALSE(app::levels().empty());
+  for (const app::Level& level : app::levels()) {
+    const bool newborn = level.game == app::newborn_game;
+    Driver game;
+    game.open(newborn ? "Level_Screen" : "Kitty_Level_Screen");
+    game.wait(4.5);
+    game.tap(newborn ? "Ls_Level_" + std::to_string(level.number) + ".png" : activities[level.number - 1]);
+    if (newborn) game.tap("level_button.png");  // too soon after the first tap to count
+    game.wait(1.1);
+    EXPECT_EQ(game.scene(), level.name);
+  }
+}
+
 TEST(Menus, TheTitleKittenJumpsOnceForTwoQuickTaps) {
   Driver game;
   game.open("Main_Screen");
@@ -85,6 +101,17 @@ TEST(LoadingScreen, CountsToAHundredThenSwitchesTheBannersBack) {
   EXPECT_FALSE(Adverts(game).rectangle);
   EXPECT_EQ(game.scene(), "Loading_AD") << "no game was chosen";
   EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(LoadingScreen, OpensEveryLevelButTheFirstActivity) {
+  for (const app::Level& level : app::levels()) {
+    Driver game;
+    game.open("Loading_AD");
+    app::state.sublevel_screen_no = level.game;
+    (level.game == app::newborn_game ? app::state.which_level : app::state.level_count) = level.number;
+    game.wait(7.2);
+    EXPECT_EQ(game.scene(), level.game == app::kitty_game && level.number == 1 ? "Loading_AD" : level.name);
+  }
 }
 
 TEST(Banner, SqueezesAScreenOnceTowardItsBottomEdge) {
@@ -128,6 +155,7 @@ TEST(Banner, TheIconAdvertFollowsTheSqueezeAndNeedsATallEnoughBanner) {
 
 // The kitty map's locks.
 
+constexpr const char* first_activity = "level_6.json";
 constexpr const char* second_activity = "1_view.json";
 constexpr const char* third_activity = "level_2.json";
 
@@ -188,7 +216,24 @@ TEST(Locks, TheRewardGoesOnceToTheActivityThatItWasAskedFor) {
   game.tap(third_activity);
   game.command("reward earned\nreward earned");
   EXPECT_THAT(locked(game), ElementsAre(1, 3, 4, 5, 6));
-  EXPECT_EQ(game.count("store", "ElephantLockOpen*"), 1);
+  EXPECT_THAT(game.subjects("store"), ElementsAre("isFirst", "OpenLevelNo", "ElephantLockOpen2"));
+}
+
+TEST(Locks, ATapOnALockedActivityCallsOffAnOpenOne) {
+  Driver game;
+  open_map_with_videos(game);
+  ask_for_video(game, first_activity);
+  game.command("reward earned");
+  game.tap(first_activity);
+  game.wait(0.5);
+  game.tap(second_activity);
+  game.wait(3);
+  ASSERT_EQ(game.scene(), "Kitty_Level_Screen");
+
+  press(game, "Pop_Close.png");
+  game.tap(first_activity);
+  game.wait(1.1);
+  EXPECT_EQ(game.scene(), "Kitty_Treatment");
 }
 
 TEST(Locks, ThePopupReopensWhileItIsStillClosing) {
