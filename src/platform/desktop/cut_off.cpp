@@ -24,7 +24,8 @@ int frame_length(const Header& header) {
 
   const int version = header[1] >> 3 & 3;
   const int sample_rate = sample_rates[version][header[2] >> 2 & 3];
-  const int kilobits = (version == mpeg1 ? mpeg1_kilobits : mpeg2_kilobits)[header[2] >> 4];
+  const int bit_rate = header[2] >> 4;
+  const int kilobits = version == mpeg1 ? mpeg1_kilobits[bit_rate] : mpeg2_kilobits[bit_rate];
   if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return 0;
   const int samples = version == mpeg1 ? 1152 : 576;
   const int padding = header[2] >> 1 & 1;
