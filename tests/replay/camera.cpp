@@ -8,6 +8,13 @@
 namespace replay {
 namespace {
 
+// The software renderer does not filter turned pictures, so it draws larger and the result is scaled down.
+constexpr int oversize = 2;
+
+SDL_Surface* new_surface(int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+}
+
 bool write_png(const SDL_Surface& surface, const std::filesystem::path& file) {
   std::vector<std::uint8_t> pixels(std::size_t{3} * surface.w * surface.h);
   SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGB24,
@@ -25,11 +32,12 @@ bool write_png(const SDL_Surface& surface, const std::filesystem::path& file) {
 
 struct Camera::Studio {
   Studio(int width, int height)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+      : picture(new_surface(width, height)),
+        surface(new_surface(oversize * width, oversize * height)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        graphics(renderer.get(), desktop::letterbox(width, height)) {}
+        graphics(renderer.get(), desktop::letterbox(oversize * width, oversize * height)) {}
 
-  desktop::Owned<SDL_Surface, SDL_FreeSurface> surface;
+  desktop::Owned<SDL_Surface, SDL_FreeSurface> picture, surface;
   desktop::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   desktop::SdlGraphics graphics;
 };
@@ -44,7 +52,8 @@ bool Camera::shoot(engine::Runtime& runtime, const std::filesystem::path& file) 
   studio_->graphics.clear();
   runtime.draw();
   SDL_RenderFlush(studio_->renderer.get());
-  return write_png(*studio_->surface, file);
+  return SDL_SoftStretchLinear(studio_->surface.get(), nullptr, studio_->picture.get(), nullptr) == 0 &&
+         write_png(*studio_->picture, file);
 }
 
 std::vector<std::unique_ptr<engine::Texture>> Camera::decode(std::span<const std::filesystem::path> files) {
