@@ -16,6 +16,7 @@ std::span<const Level> levels() {
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
+      {kitty_game, 2, "kitty_Bath_View", kitty::create_kitty_Bath_View},
   };
   return table;
 }
