@@ -13,6 +13,7 @@ std::span<const Level> levels() {
   static const std::vector<Level> table{
       // The rabbit family.
       {newborn_game, 1, "Story_View", newborn::create_Story_View},
+      {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
