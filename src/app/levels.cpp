@@ -18,6 +18,7 @@ std::span<const Level> levels() {
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
       {kitty_game, 2, "kitty_Bath_View", kitty::create_kitty_Bath_View},
+      {kitty_game, 3, "kitty_care", kitty::create_kitty_care},
   };
   return table;
 }

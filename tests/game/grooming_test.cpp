@@ -1,0 +1,75 @@
+// The grooming and its food game.
+#include <algorithm>
+
+#include "game/support.h"
+
+namespace {
+
+constexpr Point nail_thumb{70, 729};
+constexpr Point bowl_rest{417, 107};
+
+class Grooming : public testing::Test {
+ protected:
+  Grooming() { game.open("kitty_care"); }
+
+  double bar() { return *game.look().all("progress_middle.png").at(0).percent; }
+
+  Driver game;
+};
+
+TEST_F(Grooming, ProgressSurvivesPuttingAToolDown) {
+  constexpr std::pair<const char*, const char*> parts[] = {
+      {"thum_hair_cutter.png", "extra_hair_cut_1.png"},
+      {"thum_brush.png", "popup_brushing_cheractor_dirty_mouth.png"},
+      {"thum_hair_brush.png", "extra_hair_1.png"},
+  };
+  for (const auto& [thumb, target] : parts) {
+    SCOPED_TRACE(thumb);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(target) && bar() > 40; }));
+    game.up();
+    const double before = bar();
+    ASSERT_LT(before, 100);
+    ASSERT_TRUE(game.tap(thumb));
+    EXPECT_EQ(bar(), before);
+  }
+  expect_finishes(game);
+}
+
+TEST_F(Grooming, AToolTakenAgainOnItsWayBackStaysInTheHand) {
+  game.wait(6);
+  game.drag(nail_thumb, {300, 800});
+  game.down(nail_thumb);
+  game.move({400, 700});
+  game.wait(1);
+  EXPECT_TRUE(game.look().shows_at("cutter_close.png", {400, 700}));
+}
+
+TEST_F(Grooming, EveryNailDropsAClipping) {
+  ASSERT_TRUE(game.play_until([&] { return game.sounds("cutter.mp3") == 1 && game.look().shows("cutter_open.png"); }));
+  const auto pictures = game.look().in_sight("nail_1_cut.png");
+  EXPECT_TRUE(std::ranges::any_of(pictures, [](const auto& it) { return it.centre().y < 268; }));
+}
+
+TEST_F(Grooming, TheFoodGameEndsOnce) {
+  ASSERT_TRUE(game.play_until([&] { return game.look().shows("bowl_back.png") && bar() == 100; }));
+  // Goes on chasing what still falls.
+  for (const replay::Seconds end = game.now() + 4; game.now() < end;) {
+    const auto pieces = game.look().in_sight("food_piece_*");
+    const auto next = std::ranges::find_if(pieces, [](const auto& it) { return it.centre().y > 168; });
+    game.move({next == pieces.end() ? 384 : next->centre().x, 168});
+  }
+  EXPECT_EQ(game.sounds("cheer.mp3"), 1);
+}
+
+TEST_F(Grooming, TheBowlTakenAgainOnItsWayBackStaysWithTheKitten) {
+  ASSERT_TRUE(game.play_until([&] { return game.look().shows("BOWL2.png"); }));
+  game.up();
+  game.wait(2);
+  game.drag(bowl_rest, bowl_rest + Point{40, 0});
+  game.drag(bowl_rest, {425, 440}, 0.1);
+  game.wait(2);
+  EXPECT_EQ(game.sounds("eating.mp3"), 1);
+  EXPECT_TRUE(game.look().shows_at("BOWL2.png", {425, 378}));
+}
+
+}  // namespace
