@@ -22,6 +22,8 @@ ScrollList::ScrollList(const Source& source)
 
 bool ScrollList::reaches(Point on_screen) const { return shown() && extent().contains(from_screen(on_screen)); }
 
+void ScrollList::scroll_to_right_end(Seconds time) { content_->run(move_to(time, {leftmost_, 0})); }
+
 double ScrollList::overshoot() const {
   const double x = content_->position().x;
   return x - std::clamp(x, leftmost_, 0.0);
@@ -29,6 +31,7 @@ double ScrollList::overshoot() const {
 
 bool ScrollList::touch_began(const Touch& touch) {
   if (!reaches(touch.on_screen)) return false;
+  content_->stop_actions();
   finger_ = touch.finger;
   grab_x_ = last_x_ = from_screen(touch.on_screen).x;
   speed_ = 0;

@@ -18,6 +18,7 @@ class ScrollList : public Node {
   Node* content() const { return content_; }   // add the items to this
   bool reaches(Point on_screen) const;         // the list is shown and its window holds the point
   bool scrolled() const { return scrolled_; }  // the latest touch has become a drag
+  void scroll_to_right_end(Seconds time);      // a touch stops it where it is
 
   // A button in the list passes its touches on to these.
   bool touch_began(const Touch& touch) override;
