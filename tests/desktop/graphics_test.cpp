@@ -65,6 +65,17 @@ TEST_F(GraphicsTest, AnOpaquePictureStillFadesAndAdds) {
   EXPECT_EQ(pixel(100, 30), red | blue);
 }
 
+TEST_F(GraphicsTest, ALargeTurnedPictureIsDrawnWhole) {
+  std::vector<Uint32> pixels(1000 * 1000, red);
+  std::fill(pixels.begin() + pixels.size() / 2, pixels.end(), blue);
+  const auto textures = graphics.decode(std::vector{png("halves.png", 1000, pixels)});
+  const std::vector<engine::Vertex> diamond{
+      {-9616, 512, 0, 0, {}}, {384, 10512, 1, 0, {}}, {10384, 512, 1, 1, {}}, {384, -9488, 0, 1, {}}};
+  graphics.draw({*textures[0], Blend::normal, {}, diamond});
+  EXPECT_EQ(pixel(60, 10), red);
+  EXPECT_EQ(pixel(140, 118), blue);
+}
+
 TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
   const auto bitmap = read_png(png("dot.png", 3, {clear, clear, clear, clear, red, clear, clear, clear, clear}));
   ASSERT_TRUE(bitmap);

@@ -44,6 +44,36 @@ SDL_BlendMode blend_mode(const engine::Batch& batch, bool opaque_texture) {
   return opaque_texture && std::ranges::all_of(batch.vertices, solid) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// The software renderer's sums overflow on a large turned triangle, and it reads outside the texture. So the last quad,
+// if it is such a one, is replaced by tiles.
+void tile_last_quad(std::vector<SDL_Vertex>& vertices) {
+  constexpr float longest_side = 256;  // pixels
+  const auto quad = vertices.end() - 4;
+  const SDL_Vertex first = quad[0], across = quad[1], down = quad[3];
+  const auto tiles_to = [&](const SDL_Vertex& corner) {
+    return std::ceil(std::hypot(corner.position.x - first.position.x, corner.position.y - first.position.y) /
+                     longest_side);
+  };
+  const float columns = tiles_to(across), rows = tiles_to(down);
+  if (first.position.y == across.position.y || columns * rows <= 1) return;
+
+  const auto corner_at = [&](float column, float row) {
+    const auto mix = [&](SDL_FPoint SDL_Vertex::*part) {
+      const SDL_FPoint a = first.*part, b = across.*part, c = down.*part;
+      return SDL_FPoint{a.x + (b.x - a.x) * column / columns + (c.x - a.x) * row / rows,
+                        a.y + (b.y - a.y) * column / columns + (c.y - a.y) * row / rows};
+    };
+    return SDL_Vertex{mix(&SDL_Vertex::position), first.color, mix(&SDL_Vertex::tex_coord)};
+  };
+  vertices.erase(quad, vertices.end());
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      vertices.insert(vertices.end(), {corner_at(column, row), corner_at(column + 1, row),
+                                       corner_at(column + 1, row + 1), corner_at(column, row + 1)});
+    }
+  }
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Rect viewport) : renderer_(renderer), viewport_(viewport) {
@@ -118,9 +148,12 @@ void SdlGraphics::draw(const engine::Batch& batch) {
 
   vertices_.clear();
   for (const auto& [x, y, u, v, color] : batch.vertices) {
-    // SDL drops a whole batch for one coordinate that rounding has pushed past the texture's edge.
-    const SDL_FPoint inside{std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)};
-    vertices_.push_back({to_pixels(viewport_, engine::Point{x, y}), {color.r, color.g, color.b, color.a}, inside});
+    vertices_.push_back({to_pixels(viewport_, engine::Point{x, y}), {color.r, color.g, color.b, color.a}, {u, v}});
+    if (vertices_.size() % 4 == 0) tile_last_quad(vertices_);
+  }
+  // SDL drops a whole batch for one coordinate that rounding has pushed past the texture's edge.
+  for (SDL_Vertex& vertex : vertices_) {
+    vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
   }
   const int quads = static_cast<int>(vertices_.size() / 4);
   for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
