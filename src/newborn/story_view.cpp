@@ -35,7 +35,7 @@ class Story_View : public Newborn_Scene {
   void go_on() {
     play_effect("tapbutton.mp3");
     hand->Particle(burst_spot, 0.1);
-    later_button->run(pulse(), [] { replace_scene(create_Story_View()); });
+    later_button->run(pulse(), [] { replace_scene(create_Invitation_Card_View()); });
   }
 
   Skeleton* mother = nullptr;
