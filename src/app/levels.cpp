@@ -14,6 +14,7 @@ std::span<const Level> levels() {
       // The rabbit family.
       {newborn_game, 1, "Story_View", newborn::create_Story_View},
       {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
+      {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
