@@ -15,6 +15,7 @@ std::span<const Level> levels() {
       {newborn_game, 1, "Story_View", newborn::create_Story_View},
       {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
       {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
+      {newborn_game, 3, "cake_making", newborn::create_cake_making},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},

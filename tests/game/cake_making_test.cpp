@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "game/support.h"
+
+namespace {
+
+constexpr const char* berry = "CM_Strawberry_bowel.png";
+
+int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
+
+// Plays until the picture comes into sight, and lifts the finger.
+bool reach(Driver& game, const char* picture) {
+  const bool reached = game.play_until([&] { return game.look().shows(picture); });
+  game.up();
+  return reached;
+}
+
+TEST(Cake, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
+  Driver game;
+  game.open("cake_making");
+  ASSERT_TRUE(reach(game, "kitty_next.png"));
+  game.wait(3);
+  const Names counts{"counter 1", "bowl_strawberry 1", "bowl_strawberry 2",
+                     "counter 2", "bowl_strawberry 3", "bowl_strawberry 4"};
+  const Names logs = game.subjects("log");
+  EXPECT_FALSE(std::ranges::search(logs, counts).empty());
+  const auto decorations = game.look().in_sight("CM_Decoration_Item_*");
+  EXPECT_EQ(decorations.size(), 4u);
+  for (const auto& decoration : decorations) EXPECT_GT(decoration.centre().y, 450);
+  EXPECT_EQ(game.sounds("RC_cheer.mp3"), 1);
+}
+
+TEST(Cake, AStrawberryLetGoSinksBackIntoItsBowlThoughAnotherIsOnTheBoardByThen) {
+  Driver game;
+  game.open("cake_making");
+  ASSERT_TRUE(reach(game, "CM_choping_board.png"));
+  game.wait(3);
+  const Point leftmost = game.look().in_sight(berry).front().centre();
+  game.drag({20, 291}, {200, 500}, 1);
+  game.drag({165, 310}, {430, 200}, 0.05);
+  ASSERT_TRUE(game.look().shows("CM_Strawberry_cut_1.png"));
+  game.wait(0.5);
+  EXPECT_LT(replay::distance(game.look().in_sight(berry).front().centre(), leftmost), 1);  // the lowest again
+  expect_finishes(game);
+}
+
+TEST(Cake, TheEggTakesNoTapUntilItHasSettled) {
+  Driver game;
+  game.open("cake_making");
+  ASSERT_TRUE(reach(game, "CM_Tool_6.png"));
+  game.wait(1);
+  game.drag({110, 245}, {270, 245}, 1);
+  game.tap(Point{408, 400});
+  game.wait(2);
+  ASSERT_TRUE(game.look().shows("CM_Tool_Use_6_1.png"));
+  EXPECT_EQ(game.sounds("SFX_egg_pour.mp3"), 0);
+}
+
+TEST(Cake, ABowlCannotBeTakenOnItsWayToBePoured) {
+  const struct {
+    const char* bowl;
+    double passes_x;
+  } cases[] = {{"CM_Back_Bowel.png", 350}, {"CM_Tool_1.png", 510}};
+  for (const auto& [bowl, passes_x] : cases) {
+    SCOPED_TRACE(bowl);
+    Driver game;
+    game.open("cake_making");
+    ASSERT_TRUE(reach(game, "CM_Tool_9_2.png"));
+    ASSERT_TRUE(game.play_until([&] {
+      const auto seen = game.look().find(bowl);
+      return seen && std::abs(seen->centre().x - passes_x) < 40;
+    }));
+    game.up();
+    const int before = picks(game);
+    game.tap(bowl);
+    EXPECT_EQ(picks(game), before);
+  }
+}
+
+}  // namespace
