@@ -16,6 +16,8 @@ std::span<const Level> levels() {
       {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
       {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
       {newborn_game, 3, "cake_making", newborn::create_cake_making},
+      {newborn_game, 5, "Bag_Packing", newborn::create_Bag_Packing},
+      {newborn_game, 6, "DoctorKit_View", newborn::create_DoctorKit_View},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
