@@ -56,7 +56,8 @@ constexpr Seconds giving_time = 4;
 
 class Bag_Packing : public Packing_Scene {
  public:
-  Bag_Packing() : Packing_Scene("Bag_Packing", {.icon_spot = 2, .buttons = Buttons::bottom}, {.exit_x = 1500}, packing) {
+  Bag_Packing()
+      : Packing_Scene("Bag_Packing", {.icon_spot = 2, .buttons = Buttons::bottom}, {.exit_x = 1500}, packing) {
     add<Sprite>("BP_Bg.png", canvas_centre);
     add_items_and_bubble();
     auto* mother = add<Skeleton>({"mommy_room_animation.json", "mommy_room_animation.atlas"}, {430, 855});

@@ -57,7 +57,8 @@ constexpr Point Kit_Item_Pos[] = {{633.6, 494.87}, {660, 423.66},   {358.8, 515.
                                   {80.4, 685.07},  {199.2, 232.56}, {114, 341.63},   {268.8, 633.69}};
 constexpr Point Kit_Slot_Pos[] = {{403.2, 189.3},  {484.8, 241.58}, {451.2, 174.87}, {531.6, 216.34},
                                   {499.2, 202.82}, {441.6, 220.85}, {546, 216.34},   {475.2, 183.89}};
-constexpr Piece item_covers[] = {middle_drawer, low_drawer, right_door, right_door, nothing, nothing, nothing, left_door};
+constexpr Piece item_covers[] = {middle_drawer, low_drawer, right_door, right_door,
+                                 nothing,       nothing,    nothing,    left_door};
 constexpr Packing_Plan packing{.picture = "DK_Tool_Dirt_7_%d.png",
                                .homes = Kit_Item_Pos,
                                .item_z = 5,
@@ -114,7 +115,8 @@ class DoctorKit_View : public Packing_Scene {
  private:
   void add_furniture() {
     Drawer_Inside = add<Sprite>("DK_Bg_Obj_4_2.png", parked, {.z = 4});
-    for (const Piece_Plan& plan : furniture_plans) Furniture.push_back(add<Sprite>(plan.picture, plan.home, {.z = plan.z}));
+    for (const Piece_Plan& plan : furniture_plans)
+      Furniture.push_back(add<Sprite>(plan.picture, plan.home, {.z = plan.z}));
     Furniture[lamp]->set_visible(false);
   }
 

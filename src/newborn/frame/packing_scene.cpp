@@ -12,8 +12,7 @@ constexpr Point next_button_spot{545, 60};
 
 }  // namespace
 
-Packing_Scene::Packing_Scene(std::string class_name, const Frame& frame, const Tray& tray,
-                             const Packing_Plan& plan)
+Packing_Scene::Packing_Scene(std::string class_name, const Frame& frame, const Tray& tray, const Packing_Plan& plan)
     : Tool_Scene(std::move(class_name), frame, tray), plan_(plan) {
   coin->generate_random(static_cast<int>(plan.homes.size()));
 }

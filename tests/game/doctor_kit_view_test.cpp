@@ -1,0 +1,95 @@
+#include "game/support.h"
+#include "walkthroughs/packing.h"
+
+namespace {
+
+constexpr const char* items = "DK_Tool_Dirt_7_*";
+constexpr const char* bubble = "BP_Beg_Popup.png";
+constexpr const char* hint = "Hand_Indication.png";
+constexpr Point left_door{274, 540};
+constexpr Point right_door{380, 630};
+constexpr Point top_drawer{730, 570};
+constexpr Point kit{467, 197};
+
+// Plays until the bubble asks for that item, and lets the guard run out.
+replay::Thing play_to_request(Driver& game, int item) {
+  game.open("DoctorKit_View");
+  EXPECT_TRUE(game.play_until([&] { return game.logs("random_no counter * " + std::to_string(item)) > 0; }));
+  game.up();
+  game.wait(1);
+  return walkthrough::asked_for(game.look(), items).value();
+}
+
+void tap_and_wait(Driver& game, Point at) {
+  game.tap(at);
+  game.wait(1.1);
+}
+
+TEST(DoctorKit, IsTidiedStrokeByStrokeAndPacked) {
+  Driver game;
+  game.open("DoctorKit_View");
+  expect_finishes(game);
+  EXPECT_EQ(game.logs("temp_cnt *"), 4 * 51 + 3 * 127 + 2 * 253);
+  EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 9);
+  for (int item = 1; item <= 8; ++item) EXPECT_EQ(game.logs("random_no counter * " + std::to_string(item)), 1);
+}
+
+TEST(DoctorKit, AHiddenItemIsOutOfReachOnceAnotherDoorOrDrawerHasShutItsOwn) {
+  const struct {
+    int item;
+    Point other;
+  } cases[] = {{1, top_drawer}, {2, top_drawer}, {3, left_door}, {4, left_door}, {8, right_door}};
+  for (const auto& [item, other] : cases) {
+    SCOPED_TRACE(item);
+    Driver game;
+    const Point at = play_to_request(game, item).centre();
+    const int packed = game.logs("counter *");
+    tap_and_wait(game, at);
+    tap_and_wait(game, other);
+    game.drag(at, kit);  // this only opens it again
+    EXPECT_EQ(game.logs("counter *"), packed);
+    game.wait(1);
+    game.drag(at, kit);
+    EXPECT_EQ(game.logs("counter *"), packed + 1);
+  }
+}
+
+// Items 3 and 4 share a door, so one of them may be asked for while it stands open.
+TEST(DoctorKit, TheHintDoesNotBlinkAtADoorThatIsOpenAlready) {
+  int seen = 0;
+  for (const int item : {3, 4}) {
+    Driver game({.seed = 2});
+    const auto wanted = play_to_request(game, item);
+    if (game.look().shows("DK_Bg_Obj_3.png")) continue;
+    ++seen;
+    game.wait(0.7);
+    const auto hand = game.look().find(hint).value().box;
+    EXPECT_LT(replay::distance({hand.x + 0.3 * hand.width, hand.top()}, kit), 1) << wanted.picture;
+  }
+  EXPECT_EQ(seen, 1);
+}
+
+TEST(DoctorKit, AThingTakenEarlyGetsNoLateHint) {
+  {
+    Driver game;
+    game.open("DoctorKit_View");
+    ASSERT_TRUE(game.play_until([&] { return !game.look().shows("DK_Tool_Dirt_1_*"); }));
+    game.up();
+    game.wait(0.5);
+    game.down({710, 244});  // a piece of rubbish, before the bin is in
+    ASSERT_TRUE(game.wait_for("RC_Use_Tool_1.png"));
+    EXPECT_FALSE(game.look().shows(hint));
+  }
+  Driver game;
+  game.open("DoctorKit_View");
+  ASSERT_TRUE(game.play_until([&] { return game.logs("random_no counter * 6") > 0; }));
+  game.up();
+  game.wait(0.3);
+  game.down({199, 232});
+  ASSERT_TRUE(game.wait_for(bubble));
+  game.wait(0.2);
+  EXPECT_TRUE(game.look().shows("arrow.png"));
+  EXPECT_FALSE(game.look().shows(hint));
+}
+
+}  // namespace
