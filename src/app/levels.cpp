@@ -18,6 +18,8 @@ std::span<const Level> levels() {
       {newborn_game, 3, "cake_making", newborn::create_cake_making},
       {newborn_game, 5, "Bag_Packing", newborn::create_Bag_Packing},
       {newborn_game, 6, "DoctorKit_View", newborn::create_DoctorKit_View},
+      {newborn_game, 7, "Baby_Born_View", newborn::create_Baby_Born_View},
+      {newborn_game, 8, "Care_View", newborn::create_Care_View},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
