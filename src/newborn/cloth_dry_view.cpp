@@ -1,0 +1,112 @@
+// The garden of level 13: each coloured cloth is hung on its own outline on the clothesline.
+#include "newborn/frame/laundry.h"
+
+namespace newborn {
+namespace {
+
+constexpr Point hung_white_points[] = {{735.6, 506.59}, {680.4, 506.59}, {614.4, 531.83}, {556.8, 524.62}};
+constexpr Point Basket_Pos{180, 325};
+constexpr Point off_screen{-500, 0};
+constexpr const char* basket_picture = "CC_Color_cloth_clean_%d.png";
+constexpr const char* spread_picture = "CD_Cloth_Use_%d.png";
+
+struct Cloth_Plan {
+  int number;
+  Point in_basket;
+  Point on_line;
+};
+constexpr Cloth_Plan cloth_plans[] = {
+    {1, {151.2, 387.61}, {685.2, 801.35}}, {2, {289.2, 384}, {549.6, 813.07}},    {3, {224.4, 381.3}, {421.2, 795.94}},
+    {4, {148.8, 367.77}, {90, 798.65}},    {5, {241.2, 346.14}, {247.2, 799.55}},
+};
+
+struct Cloth : Cloth_Plan {
+  Sprite* sprite;  // hidden once it hangs: its outline then shows it
+  Sprite* outline;
+};
+
+class cloth_dry_view : public Newborn_Scene {
+ public:
+  cloth_dry_view() : Newborn_Scene("cloth_dry_view", {.icon_spot = 3, .hint_z = 1000}) {
+    add<Sprite>("CD_Bg.png", canvas_centre);
+    for (int n = 4; n >= 1; --n) add<Sprite>(formatted("CD_White_Cloth_%d.png", n), hung_white_points[n - 1]);
+    Basket = add<Sprite>("CC_Basket_2.png", Basket_Pos + off_screen, {.z = 2, .flipped = true});
+    Basket_Up = add<Sprite>("CC_Basket_Up_2.png", Basket_Pos + off_screen, {.z = 4, .flipped = true});
+    for (const Cloth_Plan& plan : cloth_plans) {
+      clothes.push_back({plan,
+                         add<Sprite>(formatted(basket_picture, plan.number), plan.in_basket + off_screen, {.z = 3}),
+                         add<Sprite>(formatted("CD_Cloth_Shadow_%d.png", plan.number), plan.on_line, {.z = 2})});
+    }
+    add<Sprite>("CD_Clip.png", {393.6, 892.39}, {.z = 5});
+    View_Next_Btn = Onward_Button::add_to(*this, {{708, 960}, create_cloth_iron_view});
+
+    hand->OneWayMove(clothes.front().in_basket, clothes.front().on_line, 0, 2);
+    run(wait(1), [this] { Enter_Basket(); });
+  }
+
+  bool touch_began(const Touch& touch) override {
+    if (!held) pick_cloth_at(touch.at);
+    View_Next_Btn->take_tap(touch.at);
+    return true;
+  }
+
+  void touch_moved(const Touch& touch) override {
+    if (!held) return;
+    held.follow(touch.at);
+    if (held.meets(Held_Cloth::contact_at(picked->on_line))) hang_cloth();
+  }
+
+  void touch_ended(const Touch&) override {
+    if (!held) return;
+    held.put_back(picked->in_basket);
+    picked->sprite->set_picture(formatted(basket_picture, picked->number));
+    hand->HideArrow1();
+  }
+
+ private:
+  void Enter_Basket() {
+    Basket->run(slide(Basket_Pos));
+    Basket_Up->run(move_to(0.5, Basket_Pos, back_in));
+    for (const Cloth& cloth : clothes) cloth.sprite->run(move_to(0.5, cloth.in_basket, back_in));
+  }
+
+  void pick_cloth_at(Point at) {
+    for (const Cloth& cloth : clothes) {
+      if (!cloth.sprite->visible() || !cloth.sprite->contains(at)) continue;
+      picked = &cloth;
+      held.take(cloth.sprite);
+      cloth.sprite->set_picture(formatted(spread_picture, cloth.number));
+      hand->HideHand();
+      hand->Arrow1Indi(cloth.on_line);
+      return;
+    }
+  }
+
+  void hang_cloth() {
+    hand->HideArrow1();
+    play_effect("HS_Put_Sound.mp3");
+    held.put_back(picked->on_line);
+    picked->sprite->set_visible(false);
+    picked->outline->set_picture(formatted(spread_picture, picked->number));
+    picked->outline->run(pulse());
+    hand->Particle(picked->on_line, 0.5);
+    if (++Hung_Count < clothes.size()) return;
+    View_Next_Btn->View_Enter_Next_Btn();
+    cheer();
+    hand->Particle(canvas_centre, 1, true);
+  }
+
+  Sprite* Basket = nullptr;
+  Sprite* Basket_Up = nullptr;
+  Onward_Button* View_Next_Btn = nullptr;
+  std::vector<Cloth> clothes;
+  Held_Cloth held;
+  const Cloth* picked = nullptr;  // the last one taken
+  std::size_t Hung_Count = 0;
+};
+
+}  // namespace
+
+ScenePtr create_cloth_dry_view() { return std::make_unique<cloth_dry_view>(); }
+
+}  // namespace newborn

@@ -1,0 +1,100 @@
+// The three scenes of level 13.
+#include "game/support.h"
+
+namespace {
+
+constexpr const char* hint = "Hand_Indication.png";
+constexpr const char* iron = "CI_Iron_thumb.png";
+
+int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
+
+// Two clothes that lie apart in a scene's first basket.
+struct Basket {
+  const char* scene;
+  const char* first;
+  const char* second;
+  const char* first_in_hand;
+};
+constexpr Basket baskets[] = {
+    {"Cloth_Clining_View", "CC_White_cloth_dirt_1.png", "CC_White_cloth_dirt_2.png", "CC_White_cloth_dirt_1.png"},
+    {"cloth_dry_view", "CC_Color_cloth_clean_1.png", "CC_Color_cloth_clean_2.png", "CD_Cloth_Use_1.png"},
+};
+
+// Stops in the frame in which the basket sets off.
+void wait_for_basket(Driver& game, const Basket& basket) {
+  game.open(basket.scene);
+  if (game.tap("CC_machine_plug_2.png")) {
+    game.wait(1.5);
+    game.tap("CC_Washing_Machine_Door_Close.png");
+  }
+  while (game.sounds("Entry_SFX.mp3") == 0 && game.now() < 10) game.wait(1.0 / 60);
+}
+
+TEST(Laundry, GoesThroughAllThreeScenes) {
+  Driver game;
+  game.open("Cloth_Clining_View");
+  expect_finishes(game);
+  EXPECT_EQ(game.scene(), "cloth_iron_view");
+  EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 2 * (4 + 5) + 5 + 4);
+  EXPECT_EQ(game.logs("progress_temp_counter *"), 4 * 3 * 50);
+}
+
+TEST(Laundry, ASecondFingerTakesNoSecondCloth) {
+  for (const Basket& basket : baskets) {
+    SCOPED_TRACE(basket.scene);
+    Driver game;
+    wait_for_basket(game, basket);
+    ASSERT_TRUE(game.wait_for(basket.first));
+    const Point home = game.look().find(basket.first)->centre();
+    game.down(home);
+    game.move({700, 600});
+    game.down(game.look().find(basket.second)->centre(), 1);
+    game.up(1);
+    game.up();
+    ASSERT_TRUE(game.look().shows(basket.first));
+    EXPECT_LT(replay::distance(game.look().find(basket.first)->centre(), home), 1);
+  }
+}
+
+TEST(Laundry, AClothCaughtOnItsWayInStaysInTheHand) {
+  for (const Basket& basket : baskets) {
+    SCOPED_TRACE(basket.scene);
+    Driver game;
+    wait_for_basket(game, basket);
+    game.wait(0.45);
+    ASSERT_TRUE(game.look().shows(basket.first));
+    game.down(game.look().find(basket.first)->handle());
+    game.move({100, 500});
+    game.wait(0.5);
+    EXPECT_TRUE(game.look().shows_at(basket.first_in_hand, {100, 600}));
+  }
+}
+
+TEST(Laundry, TheHintShowsAfterEachWash) {
+  Driver game;
+  game.open("Cloth_Clining_View");
+  for (const int wash : {1, 2}) {
+    ASSERT_TRUE(game.play_until([&] { return game.sounds("CC_machine.mp3") == wash; }));
+    game.up();
+    game.wait(9);
+    EXPECT_FALSE(game.look().shows(hint));
+    game.wait(2);
+    EXPECT_TRUE(game.look().shows(hint));
+    EXPECT_EQ(game.loops(), Names{});
+  }
+}
+
+TEST(Laundry, TheIronCannotBeTakenAsItLeaves) {
+  Driver game;
+  game.open("cloth_iron_view");
+  for (const int cloth : {1, 2, 3, 4}) {
+    ASSERT_TRUE(game.play_until([&] { return game.logs("counter 3") == cloth; }));
+    game.up();
+    const int before = picks(game);
+    ASSERT_TRUE(game.tap(iron));
+    EXPECT_EQ(picks(game), before);
+  }
+  expect_finishes(game);
+}
+
+}  // namespace
