@@ -1,11 +1,13 @@
 #include "newborn/frame/tool_scene.h"
 
+#include <cmath>
 #include <utility>
 
 namespace newborn {
 namespace {
 
 constexpr Seconds glide_time = 0.2;
+constexpr double fingertip = 30;
 
 }  // namespace
 
@@ -119,6 +121,10 @@ Sprite* Tool_Scene::spot_under_dot(const Spots& spots, const Spot_Test& test) co
 
 void Tool_Scene::point_arrow_at(const Sprite* spot) {
   if (spot) hand->Arrow1Indi(spot->position());
+}
+
+bool Tool_Scene::finger_reached(Point hint_end) const {
+  return std::hypot(Touch_Pos.x - hint_end.x, Touch_Pos.y - hint_end.y) <= fingertip;
 }
 
 void Tool_Scene::complete(Tool& tool, int tag) {

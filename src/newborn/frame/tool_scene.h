@@ -81,6 +81,9 @@ class Tool_Scene : public Newborn_Scene {
   // Working.
   Sprite* spot_under_dot(const Spots& spots, const Spot_Test& test) const;  // the first that passes, or null
   void point_arrow_at(const Sprite* spot);                                  // does nothing for null
+  // A hint shows the way of a tool's tip, but a child follows it with the finger. A drop that would then miss asks this
+  // too.
+  bool finger_reached(Point hint_end) const;
 
   // Ending a step. From `complete` on the tool is out of the hand and cannot be picked until it is armed again.
   void complete(Tool& tool, int tag = used);
