@@ -26,6 +26,7 @@ std::span<const Level> levels() {
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},
       {kitty_game, 2, "kitty_Bath_View", kitty::create_kitty_Bath_View},
       {kitty_game, 3, "kitty_care", kitty::create_kitty_care},
+      {kitty_game, 4, "kittyTreatment", kitty::create_kittyTreatment},
   };
   return table;
 }
