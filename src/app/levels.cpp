@@ -20,6 +20,7 @@ std::span<const Level> levels() {
       {newborn_game, 6, "DoctorKit_View", newborn::create_DoctorKit_View},
       {newborn_game, 7, "Baby_Born_View", newborn::create_Baby_Born_View},
       {newborn_game, 8, "Care_View", newborn::create_Care_View},
+      {newborn_game, 9, "Toilet_Main_View", newborn::create_Toilet_Main_View},
       {newborn_game, 13, "Cloth_Clining_View", newborn::create_Cloth_Clining_View},
       {newborn_game, 12, "Baby_Play_View", newborn::create_Baby_Play_View},
 

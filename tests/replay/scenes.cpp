@@ -30,6 +30,9 @@ const std::vector<Level> later_scenes{
     {app::newborn_game, 5, "Phone_Clean", newborn::create_Phone_Clean},
     {app::newborn_game, 13, "cloth_dry_view", newborn::create_cloth_dry_view},
     {app::newborn_game, 13, "cloth_iron_view", newborn::create_cloth_iron_view},
+    {app::newborn_game, 9, "Toilet_Brush_View", newborn::create_Toilet_Brush_View},
+    {app::newborn_game, 9, "Toilet_View", newborn::create_Toilet_View},
+    {app::newborn_game, 9, "Toilet_Hand_Wash_View", newborn::create_Toilet_Hand_Wash_View},
     {app::kitty_game, 2, "After_Bath_View", kitty::create_After_Bath_View},
 };
 
