@@ -16,6 +16,7 @@ std::span<const Level> levels() {
       {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
       {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
       {newborn_game, 3, "cake_making", newborn::create_cake_making},
+      {newborn_game, 10, "Bath_View", newborn::create_Bath_View},
       {newborn_game, 5, "Bag_Packing", newborn::create_Bag_Packing},
       {newborn_game, 6, "DoctorKit_View", newborn::create_DoctorKit_View},
       {newborn_game, 7, "Baby_Born_View", newborn::create_Baby_Born_View},

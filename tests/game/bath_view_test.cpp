@@ -1,0 +1,64 @@
+#include "game/support.h"
+
+namespace {
+
+constexpr Point pump{132, 203};
+
+int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
+
+bool bar_is_full(const Driver& game) { return game.look().all("RC_Progressbar.png").at(0).percent == 100; }
+
+TEST(BabyBath, TakesEveryStrokeAndEndsOnce) {
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(game.play_until([&] { return game.sounds("RC_cheer.mp3") > 0; }));
+  game.up();
+  game.drag({131, 147}, {435, 170});
+  game.wait(5);
+  EXPECT_EQ(game.logs("temp_cnt *"), 3 * 127 + 254);
+  EXPECT_EQ(game.logs("counter *"), 3 + 12);
+  EXPECT_EQ(game.sounds("BV_Bubble_Tap.mp3"), 12);
+  EXPECT_EQ(game.sounds("RC_cheer.mp3"), 1);
+}
+
+TEST(BabyBath, AFinishedToolCannotBeTakenWhileItLeaves) {
+  const std::pair<const char*, Point> tools[] = {{"BV_Thumb_Tool_5.png", {112, 428}},
+                                                 {"BV_Thumb_Tool_8.png", {148, 80}},
+                                                 {"BV_Thumb_Tool_10.png", {103, 166}},
+                                                 {"BV_Thumb_Tool_13.png", {124, 118}}};
+  Driver game;
+  game.open("Bath_View");
+  for (const auto& [picture, slot] : tools) {
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture) && bar_is_full(game); })) << picture;
+    game.up();
+    const int before = picks(game);
+    for (int taps = 0; taps < 25; ++taps) game.tap(slot);
+    EXPECT_EQ(picks(game), before) << picture;
+  }
+  expect_finishes(game);
+}
+
+TEST(BabyBath, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
+  Driver game;
+  game.open("Bath_View");
+  while (picks(game) < 3) game.tap(pump);
+  game.wait(1);
+  EXPECT_FALSE(game.look().shows("Hand_Indication.png"));
+}
+
+TEST(BabyBath, TheVisorIsNotLeftInTheAirWhenTheBabyIsLifted) {
+  constexpr const char* visor = "BV_Thumb_Tool_11.png";
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(game.play_until([&] { return game.look().shows("BV_Use_Tool_16.png"); }));
+  game.up();
+  game.wait(1);
+  game.down({467, 600});
+  game.move({150, 600});
+  EXPECT_FALSE(game.look().shows(visor));
+  game.up();
+  game.wait(0.5);
+  EXPECT_TRUE(game.look().shows(visor));
+}
+
+}  // namespace
