@@ -24,6 +24,7 @@ std::span<const Level> levels() {
       {newborn_game, 9, "Toilet_Main_View", newborn::create_Toilet_Main_View},
       {newborn_game, 13, "Cloth_Clining_View", newborn::create_Cloth_Clining_View},
       {newborn_game, 12, "Baby_Play_View", newborn::create_Baby_Play_View},
+      {newborn_game, 11, "Eating_View", newborn::create_Eating_View},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},

@@ -1,0 +1,83 @@
+#include "game/support.h"
+
+namespace {
+
+constexpr Point mouth{421, 445};
+
+// Plays until that request begins, and lifts the finger.
+bool reach_request(Driver& game, int request) {
+  const bool reached = game.play_until([&] { return game.logs("item_count " + std::to_string(request)) > 0; });
+  game.up();
+  return reached;
+}
+
+Names sounds_since(const Driver& game, std::size_t first) {
+  const Names all = game.subjects("sound");
+  Names own;
+  std::copy_if(all.begin() + first, all.end(), std::back_inserter(own),
+               [](const std::string& file) { return file.starts_with("EV_") || file.starts_with("DT_"); });
+  return own;
+}
+
+TEST(Feeding, MayBeLeftBeforeTheNapkinIsOn) {
+  Driver game;
+  game.open("Eating_View");
+  ASSERT_TRUE(game.tap("kitty_next.png"));
+  game.wait(1);
+  EXPECT_EQ(game.scene(), "Loading_AD");
+}
+
+TEST(Feeding, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
+  Driver game;
+  game.open("Eating_View");
+  Names rounds[2];
+  for (const int round : {1, 2}) {
+    const std::size_t before = game.subjects("sound").size();
+    ASSERT_TRUE(game.play_until([&] { return game.logs("item_count 1") > round; }));
+    rounds[round - 1] = sounds_since(game, before);
+    EXPECT_EQ(game.logs("item_count,Plate_Item_No *"), 18 * round);
+    EXPECT_EQ(game.sounds("DT_Eat.mp3"), (18 + 4 + 4) * round);
+    EXPECT_EQ(game.sounds("HS_cut.mp3"), (3 + 4) * round);
+    EXPECT_EQ(game.sounds("BP_Girl_Drink.mp3"), round);
+  }
+  EXPECT_EQ(rounds[0], rounds[1]);
+}
+
+TEST(Feeding, FoodLetGoJumpsBackAndIsRefusedForASecond) {
+  Driver game;
+  game.open("Eating_View");
+  ASSERT_TRUE(reach_request(game, 1));
+  game.wait(3);
+  const Point slot = game.look().find("EV_Plate_Item_1_1.png")->centre();
+  game.drag(slot, {100, 600}, 0.05);
+  EXPECT_EQ(game.look().find("EV_Plate_Item_1_1.png")->centre(), slot);
+  game.wait(0.6);
+  game.drag(slot, mouth, 0.2);
+  EXPECT_EQ(game.sounds("DT_Eat.mp3"), 0);
+  game.wait(0.3);
+  game.drag(slot, mouth, 0.2);
+  EXPECT_EQ(game.sounds("DT_Eat.mp3"), 1);
+}
+
+TEST(Feeding, ANapkinCaughtOnItsWayInStaysOnTheNeck) {
+  Driver game;
+  game.open("Eating_View");
+  game.wait(1.2);
+  game.drag(game.look().find("EV_Tool_1.png")->handle(), {403, 274}, 0.05);
+  ASSERT_EQ(game.logs("item_count 1"), 1);
+  game.wait(1);
+  EXPECT_TRUE(game.look().shows_at("EV_Tool_1.png", {403, 324}));
+}
+
+TEST(Feeding, ADrinkSnatchedAsItAppearsIsDrunkOnce) {
+  Driver game;
+  game.open("Eating_View");
+  ASSERT_TRUE(reach_request(game, 6));
+  while (!game.look().shows("EV_Plate_Item_6_1.png")) game.wait(1.0 / 60);
+  game.drag({402, 212.73}, {410, 330}, 0.03);
+  ASSERT_EQ(game.sounds("BP_Girl_Drink.mp3"), 1);
+  game.wait(5);
+  EXPECT_FALSE(game.look().shows("EV_Plate_Item_6_1.png"));
+}
+
+}  // namespace
