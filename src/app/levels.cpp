@@ -31,6 +31,7 @@ std::span<const Level> levels() {
       {kitty_game, 2, "kitty_Bath_View", kitty::create_kitty_Bath_View},
       {kitty_game, 3, "kitty_care", kitty::create_kitty_care},
       {kitty_game, 4, "kittyTreatment", kitty::create_kittyTreatment},
+      {kitty_game, 5, "kitty_dressup", kitty::create_kitty_dressup},
   };
   return table;
 }
