@@ -32,6 +32,7 @@ std::span<const Level> levels() {
       {kitty_game, 3, "kitty_care", kitty::create_kitty_care},
       {kitty_game, 4, "kittyTreatment", kitty::create_kittyTreatment},
       {kitty_game, 5, "kitty_dressup", kitty::create_kitty_dressup},
+      {kitty_game, 6, "mouse_view", kitty::create_mouse_view},
   };
   return table;
 }
