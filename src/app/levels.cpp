@@ -14,17 +14,17 @@ std::span<const Level> levels() {
       // The rabbit family.
       {newborn_game, 1, "Story_View", newborn::create_Story_View},
       {newborn_game, 2, "Room_Cleaning", newborn::create_Room_Cleaning},
-      {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
       {newborn_game, 3, "cake_making", newborn::create_cake_making},
-      {newborn_game, 10, "Bath_View", newborn::create_Bath_View},
+      {newborn_game, 4, "Gift_View", newborn::create_Gift_View},
       {newborn_game, 5, "Bag_Packing", newborn::create_Bag_Packing},
       {newborn_game, 6, "DoctorKit_View", newborn::create_DoctorKit_View},
       {newborn_game, 7, "Baby_Born_View", newborn::create_Baby_Born_View},
       {newborn_game, 8, "Care_View", newborn::create_Care_View},
       {newborn_game, 9, "Toilet_Main_View", newborn::create_Toilet_Main_View},
-      {newborn_game, 13, "Cloth_Clining_View", newborn::create_Cloth_Clining_View},
-      {newborn_game, 12, "Baby_Play_View", newborn::create_Baby_Play_View},
+      {newborn_game, 10, "Bath_View", newborn::create_Bath_View},
       {newborn_game, 11, "Eating_View", newborn::create_Eating_View},
+      {newborn_game, 12, "Baby_Play_View", newborn::create_Baby_Play_View},
+      {newborn_game, 13, "Cloth_Clining_View", newborn::create_Cloth_Clining_View},
 
       // The kitten day care.
       {kitty_game, 1, "Kitty_Treatment", kitty::create_Kitty_Treatment},

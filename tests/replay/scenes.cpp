@@ -25,14 +25,14 @@ const std::vector<Level> menus{
 
 // The sub-scenes and second scenes, each with its level's game and number.
 const std::vector<Level> later_scenes{
-    {app::newborn_game, 2, "Room_Ballon_Glow", newborn::create_Room_Ballon_Glow},
     {app::newborn_game, 1, "Invitation_Card_View", newborn::create_Invitation_Card_View},
+    {app::newborn_game, 2, "Room_Ballon_Glow", newborn::create_Room_Ballon_Glow},
     {app::newborn_game, 5, "Phone_Clean", newborn::create_Phone_Clean},
-    {app::newborn_game, 13, "cloth_dry_view", newborn::create_cloth_dry_view},
-    {app::newborn_game, 13, "cloth_iron_view", newborn::create_cloth_iron_view},
     {app::newborn_game, 9, "Toilet_Brush_View", newborn::create_Toilet_Brush_View},
     {app::newborn_game, 9, "Toilet_View", newborn::create_Toilet_View},
     {app::newborn_game, 9, "Toilet_Hand_Wash_View", newborn::create_Toilet_Hand_Wash_View},
+    {app::newborn_game, 13, "cloth_dry_view", newborn::create_cloth_dry_view},
+    {app::newborn_game, 13, "cloth_iron_view", newborn::create_cloth_iron_view},
     {app::kitty_game, 2, "After_Bath_View", kitty::create_After_Bath_View},
 };
 
