@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs whichever of the project's Debian packages are missing. Elsewhere it only names them.
-# Usage: tools/setup.sh [play|test]
+# Usage: tools/setup.sh [play|test|fuzz]
 set -euo pipefail
 
 to_play=(
@@ -15,11 +15,13 @@ to_test=(
   libgtest-dev libgmock-dev libsdl2-image-dev default-jdk-headless
   xvfb xdotool xauth clang-format
 )
+to_fuzz=(clang libclang-rt-14-dev llvm)  # llvm puts names to the addresses in a report
 
 case ${1:-test} in
   play) wanted=("${to_play[@]}") ;;
   test) wanted=("${to_play[@]}" "${to_test[@]}") ;;
-  *) echo "Usage: $0 [play|test]" >&2 && exit 2 ;;
+  fuzz) wanted=("${to_play[@]}" "${to_fuzz[@]}") ;;
+  *) echo "Usage: $0 [play|test|fuzz]" >&2 && exit 2 ;;
 esac
 
 if ! grep -qsx 'ID=debian' /etc/os-release; then

@@ -1,0 +1,3 @@
+#include "bench.h"
+
+void fuzz::try_input(std::string_view input) { try_skeleton(input, ".json"); }
