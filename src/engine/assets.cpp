@@ -79,7 +79,15 @@ std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::strin
   if (shared) return shared;
   const auto regions = parsed(atlas, parse_atlas);
   if (!regions) locate(json);  // it may be absent too
-  auto rig = regions ? parsed(json, [&](const std::string& text) { return parse_rig(text, *regions); }) : std::nullopt;
+  const auto parse = [&](const std::string& text) {
+    try {
+      return parse_rig(text, *regions);
+    } catch (const MissingRegion& missing) {
+      warn(atlas, missing.what() + (" of " + json));  // a cut-off atlas looks whole by itself
+      return Rig();
+    }
+  };
+  auto rig = regions ? parsed(json, parse) : std::nullopt;
   if (!rig) return shared = std::make_shared<const Rig>();
 
   if (!rig->unsupported.empty()) warn(json, "not supported: " + rig->unsupported);

@@ -4,6 +4,12 @@
 #include <array>
 
 namespace engine {
+namespace {
+
+// Only a garbled file makes a larger picture, and no back end's arithmetic could cope with it.
+constexpr double longest_side = 1e5;
+
+}  // namespace
 
 void Painter::draw(Node& root) {
   collect(root, {}, std::nullopt);
@@ -43,6 +49,7 @@ void Painter::add(const Texture& texture, const Quad& quad) { add({nullptr, &tex
 void Painter::add(const Material& material, const Quad& quad) {
   const Rect bounds = quad.to_screen.around(quad.shape);
   if (quad.color.a == 0 || !bounds.meets(canvas) || (clip_ && !bounds.meets(*clip_))) return;
+  if (std::max(bounds.width, bounds.height) > longest_side) return;
 
   const Rect& shape = quad.shape;
   const Rect& source = quad.source;

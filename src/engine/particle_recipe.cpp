@@ -10,6 +10,7 @@ namespace {
 
 constexpr double most_particles = 10000;
 constexpr double largest_number = 1e7;
+constexpr double largest_size = 2048;  // twice the canvas
 constexpr double additive_blending = 1;
 
 class Plist {
@@ -30,6 +31,12 @@ class Plist {
   }
 
   Varying varying(const std::string& key) { return {number(key), number(key + "Variance")}; }
+
+  Varying size(const std::string& key) {
+    const Varying value = varying(key);
+    if (value.middle + std::abs(value.spread) > largest_size) throw std::runtime_error("absurd " + key);
+    return value;
+  }
 
   std::array<Varying, 4> color(const std::string& key) {
     const auto part = [&](const char* name) { return Varying{number(key + name), number(key + "Variance" + name)}; };
@@ -62,8 +69,8 @@ ParticleRecipe parse_particles(std::string_view text) {
   recipe.angle = plist.varying("angle");
   recipe.x.spread = plist.number("sourcePositionVariancex");
   recipe.y.spread = plist.number("sourcePositionVariancey");
-  recipe.start_size = plist.varying("startParticleSize");
-  recipe.end_size = plist.varying("finishParticleSize");
+  recipe.start_size = plist.size("startParticleSize");
+  recipe.end_size = plist.size("finishParticleSize");
   recipe.start_rotation = plist.varying("rotationStart");
   recipe.end_rotation = plist.varying("rotationEnd");
   recipe.start_color = plist.color("startColor");

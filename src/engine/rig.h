@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,11 @@ struct Rig {
   void apply(const Animation& animation, Seconds time, Pose& pose) const;
   // Puts all that the animation keys back as in the setup.
   void undo(const Animation& animation, Pose& pose) const;
+};
+
+// The skeleton is sound as far as it was read, but the atlas lacks one of its pictures.
+struct MissingRegion : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Both throw an std::exception that says what is wrong with the text.

@@ -119,7 +119,7 @@ class Reader {
 
   Rig::Piece piece_of(const std::string& name, const json& attachment) const {
     const auto found = atlas_.find(name);
-    if (found == atlas_.end()) throw std::runtime_error("the atlas lacks " + name);
+    if (found == atlas_.end()) throw MissingRegion("lacks the region " + name);
     const AtlasRegion& region = found->second;
     const double width = number(attachment, "width", region.original.width);
     const double height = number(attachment, "height", region.original.height);

@@ -76,6 +76,15 @@ TEST_F(GraphicsTest, ALargeTurnedPictureIsDrawnWhole) {
   EXPECT_EQ(pixel(140, 118), blue);
 }
 
+TEST_F(GraphicsTest, OfAHugePictureOnlyWhatShowsIsWorkedOut) {
+  const auto textures = graphics.decode(std::vector{png("plain.png", 2, {red, red, red, red})});
+  const std::vector<engine::Vertex> diamond{
+      {-1e8, 0, 0, 0, {}}, {0, 1e8, 1, 0, {}}, {1e8, 0, 1, 1, {}}, {0, -1e8, 0, 1, {}}};
+  graphics.draw({*textures[0], Blend::normal, {}, diamond});
+  EXPECT_EQ(pixel(53, 1), red);
+  EXPECT_EQ(pixel(146, 126), red);
+}
+
 TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
   const auto bitmap = read_png(png("dot.png", 3, {clear, clear, clear, clear, red, clear, clear, clear, clear}));
   ASSERT_TRUE(bitmap);

@@ -133,6 +133,7 @@ TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
       {"absent.plist", std::nullopt},
       {"cut.plist", plist().substr(0, 90)},
       {"crowded.plist", plist({{"maxParticles", "2000000"}})},
+      {"huge.plist", plist({{"startParticleSizeVariance", "-9000000"}})},
       {"nan.plist", plist({{"speed", "nan"}})},
       {"absent.json", std::nullopt},
       {"cut.json", rig.substr(0, 90)},
@@ -140,6 +141,7 @@ TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
       {"mistyped.json", with(rig, "100", R"("far")")},
       {"mesh.json", with(rig, R"("big": {})", R"("big": {"type": "mesh"})")},
       {"empty.atlas", ""},
+      {"cut.atlas", atlas.substr(0, atlas.find("big"))},
       {"garbled.atlas", with(atlas, "10, 10", "ten")},
       {"absent.ttf", std::nullopt},
       {"absent.mp3", std::nullopt},
@@ -159,6 +161,12 @@ TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
     draw();
     EXPECT_THAT(notes.warned, ElementsAre(file));
   }
+}
+
+TEST_F(Files, AnAbsurdlyLargePictureDoesNotReachTheBackEnd) {
+  write("huge.json", with(rig, R"("x": 100)", R"("scaleX": 1e6, "scaleY": 1e6, "rotation": 30)"));
+  skeleton("huge.json");
+  EXPECT_THAT(draw(), IsEmpty());
 }
 
 TEST_F(Files, AnUnknownAnimationOrAPathOutOfTheFolderIsOnlyAWarning) {

@@ -44,10 +44,12 @@ SDL_BlendMode blend_mode(const engine::Batch& batch, bool opaque_texture) {
   return opaque_texture && std::ranges::all_of(batch.vertices, solid) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-// The software renderer's sums overflow on a large turned triangle, and it reads outside the texture. So the last quad,
-// if it is such a one, is replaced by tiles.
-void tile_last_quad(std::vector<SDL_Vertex>& vertices) {
+// The software renderer's sums overflow on a large turned triangle, so that it reads outside the texture, and it
+// allocates all of a huge upright one, seen or not. So the last quad, if it is either, is replaced by those of its
+// tiles that may show within `clip`.
+void tile_last_quad(std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
   constexpr float longest_side = 256;  // pixels
+  constexpr float most_upright_tiles = 256;
   const auto quad = vertices.end() - 4;
   const SDL_Vertex first = quad[0], across = quad[1], down = quad[3];
   const auto tiles_to = [&](const SDL_Vertex& corner) {
@@ -55,7 +57,8 @@ void tile_last_quad(std::vector<SDL_Vertex>& vertices) {
                      longest_side);
   };
   const float columns = tiles_to(across), rows = tiles_to(down);
-  if (first.position.y == across.position.y || columns * rows <= 1) return;
+  const bool upright = first.position.y == across.position.y;
+  if (columns * rows <= (upright ? most_upright_tiles : 1)) return;
 
   const auto corner_at = [&](float column, float row) {
     const auto mix = [&](SDL_FPoint SDL_Vertex::*part) {
@@ -66,8 +69,19 @@ void tile_last_quad(std::vector<SDL_Vertex>& vertices) {
     return SDL_Vertex{mix(&SDL_Vertex::position), first.color, mix(&SDL_Vertex::tex_coord)};
   };
   vertices.erase(quad, vertices.end());
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
+  const SDL_FPoint origin = first.position;
+  const engine::Transform from_tiles{(across.position.x - origin.x) / columns,
+                                     (across.position.y - origin.y) / columns,
+                                     (down.position.x - origin.x) / rows,
+                                     (down.position.y - origin.y) / rows,
+                                     origin.x,
+                                     origin.y};
+  const auto to_tiles = from_tiles.inverse();
+  if (!to_tiles) return;
+  const engine::Rect seen = to_tiles->around({1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h});
+  const auto tile_at = [](double place, double count) { return static_cast<int>(std::clamp(place, 0.0, count)); };
+  for (int row = tile_at(seen.y, rows); row < tile_at(seen.top() + 1, rows); ++row) {
+    for (int column = tile_at(seen.x, columns); column < tile_at(seen.right() + 1, columns); ++column) {
       vertices.insert(vertices.end(), {corner_at(column, row), corner_at(column + 1, row),
                                        corner_at(column + 1, row + 1), corner_at(column, row + 1)});
     }
@@ -149,7 +163,7 @@ void SdlGraphics::draw(const engine::Batch& batch) {
   vertices_.clear();
   for (const auto& [x, y, u, v, color] : batch.vertices) {
     vertices_.push_back({to_pixels(viewport_, engine::Point{x, y}), {color.r, color.g, color.b, color.a}, {u, v}});
-    if (vertices_.size() % 4 == 0) tile_last_quad(vertices_);
+    if (vertices_.size() % 4 == 0) tile_last_quad(vertices_, clip);
   }
   // SDL drops a whole batch for one coordinate that rounding has pushed past the texture's edge.
   for (SDL_Vertex& vertex : vertices_) {
