@@ -6,6 +6,14 @@
 #include "engine/scroll_list.h"
 
 namespace engine {
+namespace {
+
+// Takes a copy, since a handler may put another in its place.
+void call(std::function<void()> handler) {
+  if (handler) handler();
+}
+
+}  // namespace
 
 const std::string& Sprite::picture() const { return picture_->name; }
 
@@ -40,7 +48,7 @@ bool Button::is_under(const Touch& touch) const {
 bool Button::touch_began(const Touch& touch) {
   if (!is_under(touch)) return false;
   if (list()) list()->touch_began(touch);
-  if (on_press_) on_press_();
+  call(on_press_);
   return true;
 }
 
@@ -51,7 +59,7 @@ void Button::touch_moved(const Touch& touch) {
 void Button::touch_ended(const Touch& touch) {
   const bool scrolled = list() && list()->scrolled();
   if (list()) list()->touch_ended(touch);
-  if (!scrolled && is_under(touch) && on_release_) on_release_();
+  if (!scrolled && is_under(touch)) call(on_release_);
 }
 
 void ProgressBar::set_percent(double percent) { percent_ = std::clamp(percent, 0.0, 100.0); }

@@ -175,5 +175,28 @@ TEST_F(Touching, AListClipsItsButtonsCancelsAPressByScrollingAndBouncesBack) {
   EXPECT_THAT(story, ElementsAre("far"));
 }
 
+TEST_F(Touching, AListScrollsToItsRightEndUnlessAFingerStopsIt) {
+  auto* list = running_scene()->add<ScrollList>({{200, 100}, 600}, {100, 100});
+  list->scroll_to_right_end(1);
+  pass(0.5);
+  tap({150, 150});
+  pass(1);
+  EXPECT_NEAR(list->content()->position().x, -200, 1e-6);
+  list->scroll_to_right_end(1);
+  pass(2);
+  EXPECT_EQ(list->content()->position().x, -400);
+}
+
+TEST_F(Touching, AButtonsHandlerMayReplaceItself) {
+  auto* button = running_scene()->add<Button>("a.png", {100, 100});
+  button->on_release([this, button, first = note("first")] {
+    button->on_release(note("second"));
+    first();
+  });
+  tap({100, 100});
+  tap({100, 100});
+  EXPECT_THAT(story, ElementsAre("first", "second"));
+}
+
 }  // namespace
 }  // namespace engine
