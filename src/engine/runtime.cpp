@@ -60,7 +60,10 @@ void Runtime::Core::deliver_input() {
 
 void Runtime::Core::change_scenes() {
   for (auto& [kind, scene] : std::exchange(changes, {})) {
-    if (kind == SceneChange::pop && stack.size() < 2) continue;
+    if (kind == SceneChange::pop && stack.size() < 2) {
+      console.log("engine", nothing_to_pop_to);
+      continue;
+    }
     Scene* left = running();
     ScenePtr ending;
     if (left && kind != SceneChange::push) {

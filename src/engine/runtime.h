@@ -26,6 +26,9 @@ class Application {
   virtual void enter_foreground() = 0;
 };
 
+// Logged when the only scene asks to be popped; it stays.
+inline constexpr const char* nothing_to_pop_to = "no scene to return to";
+
 // There is one at a time; the functions of services.h work on it.
 class Runtime {
  public:

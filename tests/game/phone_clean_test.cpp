@@ -11,7 +11,8 @@ int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
 TEST(Phone, IsCleanedStrokeByStrokeAndDialled) {
   Driver game;
   game.open("Phone_Clean");
-  ASSERT_TRUE(game.play_until([&] { return game.logs("View Done") > 0; }));
+  ASSERT_EQ(game.finish(), Outcome::finished);
+  EXPECT_EQ(game.logs("View Done"), 1);
   EXPECT_EQ(game.logs("temp_cnt *"), 6 * 50 + 3 * 127);
   EXPECT_EQ(game.logs("counter *"), 127 + 3);
   EXPECT_TRUE(game.look().reads("9"));
