@@ -10,10 +10,10 @@ using testing::MatchesRegex;
 using Words = std::vector<std::string>;
 
 struct ProgramTest : testing::Test {
-  // Silent, and with no display unless the words begin by setting one. Leaks are not sought: the drivers have some.
+  // Silent, and with no display unless the words begin by setting one.
   Process start(const Words& words) {
     Words command{"-i", "XDG_DATA_HOME=" + scratch.path().string(), "SDL_AUDIODRIVER=dummy",
-                  "ASAN_OPTIONS=detect_leaks=0"};
+                  "LSAN_OPTIONS=print_suppressions=0:suppressions=" MARVENDO_KNOWN_LEAKS};
     command.insert(command.end(), words.begin(), words.end());
     return Process(command);
   }
@@ -55,6 +55,18 @@ TEST_F(ProgramTest, AnInstalledCopyFindsItsAssetsAndEndsCleanlyWhenAsked) {
   EXPECT_EQ(game.errors(), "");
 }
 
+TEST_F(ProgramTest, WithNoAssetsAtAllItWarnsOfEachOnceAndPlaysOn) {
+  Process game = start({"SDL_VIDEODRIVER=dummy", MARVENDO_PROGRAM, "--assets", scratch.path()});
+  ASSERT_TRUE(eventually([&] { return game.errors().find("Play_Button.png") != std::string::npos; }));
+  game.terminate();
+  EXPECT_EQ(game.wait(), 0);
+  const std::string errors = game.errors();
+  for (const char* file : {"marvendo.png", "ARLRDBD.TTF", "NB_Bg.mp3", "DD_bg.mp3"}) {
+    EXPECT_THAT(errors, HasSubstr(file));
+    EXPECT_EQ(errors.find(file), errors.rfind(file)) << file;
+  }
+}
+
 TEST_F(ProgramTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
   const VirtualScreen screen(1000, 700);
   const auto comes_to_show = [&](const char* file, const SDL_Rect& frame, engine::Point centre) {
@@ -63,7 +75,8 @@ TEST_F(ProgramTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
                            1.0 * picture.height};
     return eventually([&] { return screen.share_seen(picture, to_pixels(frame, box)) > 0.5; });
   };
-  Process game = start({screen.display_setting(), MARVENDO_PROGRAM});
+  // The OpenGL driver leaks, and is unloaded before a suppression could name it.
+  Process game = start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM});
 
   const std::string window = "search --name ^Marvendo$ ";
   const SDL_Rect opening_frame{258, 28, 483, 644};

@@ -16,18 +16,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<engine::Seconds>;
 
+constexpr const char* icon = "marvendo.png";
+constexpr const char* message_font = "ARLRDBD.TTF";
+
 }  // namespace
 
-DesktopApp::DesktopApp(const Options& options)
+DesktopApp::DesktopApp(const Options& options, const engine::Surface& surface)
     : options_(options),
-      window_("Marvendo", options.fullscreen),
+      window_(surface, options.fullscreen),
       graphics_(window_.renderer(), window_.viewport()),
-      messages_(graphics_, options.assets / "ARLRDBD.TTF"),
+      messages_(graphics_, options.assets / message_font),
       speakers_(open_speakers(*this)),
       store_(options.data_directory, *this),
       runtime_(host()),
       controls_(runtime_, messages_) {
-  window_.set_icon(options.assets / "marvendo.png");
+  if (!window_.set_icon(options.assets / icon)) warn(icon, "not a readable picture");
+  if (!graphics_.measure({"OK", options.assets / message_font, 32})) warn(message_font, "not a readable font");
   runtime_.on_scene_change([](const engine::Scene&) { return_free_memory(); });
 }
 
@@ -90,6 +94,7 @@ void DesktopApp::log(const std::string& tag, const std::string& text) {
 }
 
 void DesktopApp::warn(const std::string& file, const std::string& reason) {
+  if (file == message_font && std::exchange(warned_of_font_, true)) return;  // labels use it too
   std::cerr << "marvendo: warning: " + file + ": " + reason + '\n';
 }
 

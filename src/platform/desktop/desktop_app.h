@@ -12,7 +12,7 @@ namespace desktop {
 class DesktopApp : private engine::Console {
  public:
   // Opens the window and starts the engine. Throws std::runtime_error without a display.
-  explicit DesktopApp(const Options& options);
+  DesktopApp(const Options& options, const engine::Surface& surface);
 
   void run(engine::Application& application);  // from its launch until it ends or the window is closed
 
@@ -27,6 +27,7 @@ class DesktopApp : private engine::Console {
   void draw();
 
   Options options_;
+  bool warned_of_font_ = false;
   Window window_;
   SdlGraphics graphics_;
   MessageBox messages_;

@@ -51,23 +51,31 @@ Window::Video::Video() {
   SDL_StopTextInput();  // or an input method would take the keys
 }
 
-Window::Window(const std::string& title, bool fullscreen) {
+Window::Window(const engine::Surface& surface, bool fullscreen) {
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Asking for OpenGL at once spares the renderer from closing the window and opening another.
+  // The renderer has no use for depth or stencil bits, and with alpha bits some desktops would show through.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red_bits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green_bits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue_bits);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_.reset(create_window(title, flags | SDL_WINDOW_OPENGL));
-  if (!window_) window_.reset(create_window(title, flags));
+  // Asking for OpenGL at once spares the renderer from closing the window and opening another.
+  window_.reset(create_window(surface.title, flags | SDL_WINDOW_OPENGL));
+  if (!window_) {
+    SDL_GL_ResetAttributes();  // the screen may have fewer colours
+    window_.reset(create_window(surface.title, flags));
+  }
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
-void Window::set_icon(const std::filesystem::path& png) {
+bool Window::set_icon(const std::filesystem::path& png) {
   auto icon = read_png(png);
-  if (!icon) return;
+  if (!icon) return false;
   const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
       icon->pixels.data(), icon->width, icon->height, 32, icon->width * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_BGRA32));
   SDL_SetWindowIcon(window_.get(), surface.get());
+  return true;
 }
 
 SDL_Rect Window::viewport() const {

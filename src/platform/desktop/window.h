@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <string>
 
+#include "engine/runtime.h"
 #include "platform/desktop/owned.h"
 
 namespace desktop {
@@ -12,9 +12,9 @@ namespace desktop {
 // A resizable window that opens in the canvas's shape, with its renderer. SDL is running while it lives.
 class Window {
  public:
-  Window(const std::string& title, bool fullscreen);  // throws std::runtime_error without a display
+  Window(const engine::Surface& surface, bool fullscreen);  // throws std::runtime_error without a display
 
-  void set_icon(const std::filesystem::path& png);
+  bool set_icon(const std::filesystem::path& png);  // false for a broken file
   SDL_Renderer* renderer() const { return renderer_.get(); }
   SDL_Rect viewport() const;  // in pixels
   SDL_Point size() const;     // in the mouse's units, which on a dense screen are larger than pixels
