@@ -49,15 +49,27 @@ constexpr Rect mash_area{320.4, 250, 180, 150};
 constexpr Point mash_point{426, 332.62};
 constexpr Point fruit_bowl_home{151, 298.37};
 constexpr Rect fruit_pour_area{351, 240, 200, 120};
+constexpr Point fruit_hint_end{460.8, 298.37};
 
 // Baking and decorating.
 constexpr Point full_bowl_home{600, 281.24};
 constexpr Rect batter_pour_area{307.2, 249.69, 200, 120};
 constexpr Point beside_oven{150, 265.01};
 constexpr Rect oven_area{355.2, 222.65, 300, 100};
+constexpr Point tin_hint_end{513.6, 288.45};
 constexpr Point oven_window{513.6, 286.65};
 constexpr Point mark_points[] = {{398.3, 430.7}, {250.7, 384.73}, {111.5, 419.89}, {223.1, 486.59}};
 constexpr Point panel_spots[] = {{147.6, 87.44}, {342, 82.93}, {554.4, 92.85}, {645.6, 82.93}};
+
+// How a bowl is tipped out.
+struct Pour {
+  Point at;
+  double tilt;
+  const char* stream;
+  Point stream_source;
+};
+constexpr Pour mash_pour{{290, 340}, 40, "CM_mash_stream.plist", {322, 346}};
+constexpr Pour batter_pour{{500, 340}, -40, "CM_batter_stream.plist", {462, 354}};
 
 Action own_picture(int index) { return swap_picture(tool_plans[index - bowl].thumb); }
 
@@ -80,8 +92,7 @@ class cake_making : public Tool_Scene {
     add_strawberry_things();
     add_baking_things();
     add_decorations();
-    // Tools ride high above the finger: with a square dot, one that follows a hint would pass over its target.
-    Contact_Dot->set_scale({2, 4});
+    Contact_Dot->set_scale(2);
 
     Enter_Tool(bowl, 1);
     Enter_Tool(flour, 2);
@@ -267,7 +278,7 @@ class cake_making : public Tool_Scene {
   // Flour, sugar, milk and oil are poured into the bowl.
 
   void pour_ingredient(Tool& ingredient) {
-    if (!Contact_Dot->meets(bowl_area)) return;
+    if (!Contact_Dot->meets(bowl_area) && !finger_reached(bowl_mouth)) return;
     const int index = ingredient.number;
     const bool powder = index <= sugar;
     put_down(ingredient);
@@ -372,8 +383,7 @@ class cake_making : public Tool_Scene {
   }
 
   void Strawberry_Set(Tool& berry) {
-    // The hint leads the finger to the spot, and the strawberry is too small to reach down to it from there.
-    if (!berry.thumb->contains(board_spot) && !berry.thumb->contains(board_spot + above_finger)) return;
+    if (!berry.thumb->contains(board_spot) && !finger_reached(board_spot)) return;
     put_down(berry);
     hand->Particle(board_spot, 0.2);
     berry.thumb->set_position(parked);
@@ -384,7 +394,7 @@ class cake_making : public Tool_Scene {
   }
 
   void Tool8_Action() {
-    if (!Contact_Dot->meets(board_berry)) return;
+    if (!Contact_Dot->meets(board_berry) && !finger_reached(board_spot)) return;
     complete(tool(knife));
     thumb(knife)->run(place({430.8, 292.06}), wait(0.2),
                       together(move_by(0.6, {0, -100}), SoundAction::create("HS_cut.mp3", 0.6)),
@@ -443,36 +453,36 @@ class cake_making : public Tool_Scene {
   void swap_bowls() {
     bring_to_pour(fruit_bowl, armed);
     thumb(bowl)->run(together(move_to(0.5, tool(bowl).slot + Point{40, 0}), scale_to(0.5, 1)));
-    hand->OneWayMove({140.4, 324.51}, {460.8, 298.37}, 0, 0.6);
+    hand->OneWayMove({140.4, 324.51}, fruit_hint_end, 0, 0.6);
   }
 
-  Action pour_out(int index, Point at, double tilt, const Spots& emptied, Sprite* filled) {
-    const auto flow = [emptied, filled] {
+  Action pour_out(int index, const Pour& pour, const Spots& emptied, Sprite* filled) {
+    const auto flow = [this, pour, emptied, filled] {
+      add<Particles>(pour.stream, pour.stream_source, {.z = lifted_z});
       for (Sprite* content : emptied) content->run(scale_to(1, 0));
       filled->run(scale_to(1, 1));
     };
-    return sequence(place(at), rotate_to(0.2, tilt), flow, SoundAction::create("RC_pour_liquid.mp3", 1),
+    return sequence(place(pour.at), rotate_to(0.2, pour.tilt), flow, SoundAction::create("RC_pour_liquid.mp3", 1),
                     rotate_to(0.2, 0), glide_home(tool(index)));
   }
 
   void Tool15_Action() {
-    if (!Contact_Dot->meets(fruit_pour_area)) return;
+    if (!Contact_Dot->meets(fruit_pour_area) && !finger_reached(fruit_hint_end)) return;
     complete(tool(fruit_bowl));
     hand->Particle({453.6, 305.58}, 2);
     thumb(fruit_bowl)
-        ->run(pour_out(fruit_bowl, {290, 340}, 40, {fruit_mash}, bowl_mash), wait(0.1), move_by(0.5, {-500, 0}),
-              [this] {
-                Enter_Tool(tin, 0.5);
-                bring_to_pour(full_bowl, pourable);
-                hand->OneWayMove({610.8, 296.56}, {266.4, 292.96}, 0, 0.6);
-              });
+        ->run(pour_out(fruit_bowl, mash_pour, {fruit_mash}, bowl_mash), wait(0.1), move_by(0.5, {-500, 0}), [this] {
+          Enter_Tool(tin, 0.5);
+          bring_to_pour(full_bowl, pourable);
+          hand->OneWayMove({610.8, 296.56}, {266.4, 292.96}, 0, 0.6);
+        });
   }
 
   void Tool16_Action() {
     if (!Contact_Dot->meets(batter_pour_area)) return;
     complete(tool(full_bowl));
     hand->Particle({432, 292.06}, 1.5);
-    thumb(full_bowl)->run(pour_out(full_bowl, {500, 340}, -40, {bowl_mash, contents[egg]}, tin_batter),
+    thumb(full_bowl)->run(pour_out(full_bowl, batter_pour, {bowl_mash, contents[egg]}, tin_batter),
                           move_by(0.5, {500, 0}), [this] {
                             thumb(tin)->run(move_to(0.5, beside_oven));
                             Oven_Enter();
@@ -499,11 +509,11 @@ class cake_making : public Tool_Scene {
     hand->Particle({508.8, 284.85}, 0.2);
     tool(tin).home = beside_oven;
     thumb(tin)->set_tag(armed);
-    hand->OneWayMove(beside_oven, {513.6, 288.45}, 0, 0.5);
+    hand->OneWayMove(beside_oven, tin_hint_end, 0, 0.5);
   }
 
   void Tool10_Action() {
-    if (!Contact_Dot->meets(oven_area)) return;
+    if (!Contact_Dot->meets(oven_area) && !finger_reached(tin_hint_end)) return;
     complete(tool(tin));
     thumb(tin)->move_into(*oven, 1);
     thumb(tin)->set_scale(0.5);

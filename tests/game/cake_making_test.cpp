@@ -18,6 +18,11 @@ bool reach(Driver& game, const char* picture) {
 TEST(Cake, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
   Driver game;
   game.open("cake_making");
+  ASSERT_TRUE(reach(game, "CM_cake_tray.png"));  // so far the walkthrough follows the hints
+  game.wait(3);
+  const int put = game.sounds("HS_Put_Sound.mp3");
+  game.drag({148, 87}, {538, 519}, 1);
+  EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), put + 1);
   ASSERT_TRUE(reach(game, "kitty_next.png"));
   game.wait(3);
   const Names counts{"counter 1", "bowl_strawberry 1", "bowl_strawberry 2",
