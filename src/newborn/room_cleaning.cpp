@@ -279,7 +279,7 @@ class Room_Cleaning : public Tool_Scene {
 
   void Tool1_Action(Tool& thrown) {
     Sprite* piece = thrown.thumb;
-    if (!piece->meets(bin_opening)) return;
+    if (!piece->meets(bin_opening) && !finger_reached(bin_mouth)) return;
     complete(thrown);
     input_guard.hold(1);
     play_effect("HS_Put_Sound.mp3");

@@ -20,6 +20,49 @@ TEST(Room, IsCleanedStrokeByStrokeAndDecorated) {
   expect_finishes(game);
 }
 
+TEST(Room, AFingerThatFollowsAHintDoesItsStep) {
+  const struct {
+    const char* after;  // the picture whose coming is waited for
+    Point from, to;
+    const char* sound;
+  } hints[] = {
+      {"RC_Thumb_Tool_1.png", {600, 317}, {94, 277}, "HS_Dustbin_Catch.mp3"},
+      {"RC_Thumb_Tool_2.png", {416, 270}, {48, 983}, "HS_towel_rub.mp3"},
+      {"arrow.png", {36, 808}, {36, 808}, "tool_complete.mp3"},
+      {"arrow.png", {101, 645}, {101, 645}, "tool_complete.mp3"},
+      {"RC_Set_Tool_3.png", {62, 362}, {32, 571}, "tool_complete.mp3"},
+      {"RC_Set_Tool_4.png", {319, 446}, {668, 608}, "tool_complete.mp3"},
+      {"RC_Thumb_Tool_3.png", {540, 138}, {433, 834}, "SC_color_paint.mp3"},
+      {"RC_Thumb_Tool_4.png", {500, 138}, {530, 970}, "HS_towel_rub.mp3"},
+      {"RC_Thumb_Tool_5.png", {182, 466}, {116, 204}, "RC_WaterClean.mp3"},
+      {"RC_Thumb_Tool_6.png", {677, 398}, {366, 338}, "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_6.png", {677, 398}, {404, 251}, "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_6.png", {677, 398}, {83, 282}, "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_7.png", {510, 164}, {366, 338}, "RC_Cleaning Sponge.mp3"},
+      {"RC_Thumb_Tool_9.png", {146, 227}, {388, 1005}, "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_10.png", {144, 220}, {352, 933}, "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_11.png", {197, 229}, {282, 792}, "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_14.png", {140, 240}, {357, 448}, "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_15.png", {140, 260}, {500, 470}, "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_16.png", {140, 239}, {652, 450}, "HS_Put_Sound.mp3"},
+  };
+  Driver game;
+  game.open("Room_Cleaning");
+  for (const auto& [after, from, to, sound] : hints) {
+    // The arrow is the objects' only when no tool is out.
+    ASSERT_TRUE(game.play_until([&] {
+      const auto sight = game.look();
+      return sight.shows(after) && (!replay::matches("arrow*", after) || !sight.shows("RC_Thumb_Tool_*"));
+    })) << after;
+    game.up();
+    game.wait(3);
+    const int before = game.sounds(sound);
+    game.drag(from, to, 1);
+    game.wait(1);
+    ASSERT_GT(game.sounds(sound), before) << after << " to " << to.x << ", " << to.y;
+  }
+}
+
 TEST(Room, ThrownTrashCannotBeTakenOutOfTheBin) {
   Driver game;
   game.open("Room_Cleaning");
