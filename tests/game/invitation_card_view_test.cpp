@@ -36,6 +36,7 @@ TEST(Invitation, ADoubleTapOnDoneSkipsNothing) {
   EXPECT_EQ(game.logs("temp_cnt *"), 125);
 }
 
+// Two things see to this: a hidden button reports no release, and the scene takes picks from one category only.
 TEST(Invitation, AnItemReleasedAfterItsCategoryWasLeftIsIgnored) {
   Driver game;
   choose_a_card(game);
@@ -57,6 +58,16 @@ TEST(Invitation, AStampPickedAfterDoneNeitherCountsNorCallsTheButtonBack) {
   game.wait(2);
   EXPECT_FALSE(game.look().shows(done));
   EXPECT_TRUE(game.look().shows_at("IC_Panal_Thumb_6_4.png", game.look().find("IC_post_card_1.png")->centre()));
+}
+
+TEST(Invitation, ALetterThatSnappedBackCanBeTakenAtOnceAndFollowsItsHintIntoTheBox) {
+  constexpr Point home{578, 343};
+  Driver game;
+  stamp_the_envelope(game);
+  game.wait(2);
+  game.drag(home, {200, 200}, 1.1);
+  game.drag(home, {386, 617});
+  EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 1);
 }
 
 TEST(Invitation, ALetterCaughtOnItsWayInStaysInTheHand) {

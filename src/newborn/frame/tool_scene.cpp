@@ -103,7 +103,10 @@ void Tool_Scene::release() {
   if (!carried_) return;
   Tool& released = *carried_;
   empty_hand();
+  const Point let_go_at = released.in_hand->position();
   tool_released(released);
+  const bool put_back_by_scene = let_go_at != released.home && released.in_hand->position() == released.home;
+  if (put_back_by_scene && released.in_hand == released.thumb) return tool_returned(released);
   released.in_hand->run(glide_home(released), [this, &released] { tool_returned(released); });
   released.gliding.hold(glide_time);  // picked up now, it would be hidden in the hand when the glide ends
 }
