@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs whichever of the project's Debian packages are missing. Elsewhere it only names them.
-# Usage: tools/setup.sh [play|test|fuzz]
+# Usage: tools/setup.sh [play|test|fuzz|develop]
 set -euo pipefail
 
 to_play=(
@@ -16,12 +16,14 @@ to_test=(
   xvfb xdotool xauth clang-format
 )
 to_fuzz=(clang libclang-rt-14-dev llvm)  # llvm puts names to the addresses in a report
+to_develop=(imagemagick clang-tidy)
 
 case ${1:-test} in
   play) wanted=("${to_play[@]}") ;;
   test) wanted=("${to_play[@]}" "${to_test[@]}") ;;
   fuzz) wanted=("${to_play[@]}" "${to_fuzz[@]}") ;;
-  *) echo "Usage: $0 [play|test|fuzz]" >&2 && exit 2 ;;
+  develop) wanted=("${to_play[@]}" "${to_test[@]}" "${to_develop[@]}") ;;
+  *) echo "Usage: $0 [play|test|fuzz|develop]" >&2 && exit 2 ;;
 esac
 
 if ! grep -qsx 'ID=debian' /etc/os-release; then

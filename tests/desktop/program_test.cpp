@@ -1,4 +1,6 @@
 // The real program, from the outside.
+#include <cmath>
+
 #include "desktop/virtual_screen.h"
 #include "platform/desktop/viewport.h"
 
@@ -67,32 +69,75 @@ TEST_F(ProgramTest, WithNoAssetsAtAllItWarnsOfEachOnceAndPlaysOn) {
   }
 }
 
-TEST_F(ProgramTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
-  const VirtualScreen screen(1000, 700);
-  const auto comes_to_show = [&](const char* file, const SDL_Rect& frame, engine::Point centre) {
+struct WindowTest : ProgramTest {
+  bool shows(const char* file, engine::Point centre) const {
     const Bitmap picture = read_png(baked / file).value();
     const engine::Rect box{centre.x - picture.width / 2.0, centre.y - picture.height / 2.0, 1.0 * picture.width,
                            1.0 * picture.height};
-    return eventually([&] { return screen.share_seen(picture, to_pixels(frame, box)) > 0.5; });
-  };
+    return screen.share_seen(picture, to_pixels(frame, box)) > 0.5;
+  }
+  bool comes_to_show(const char* file, engine::Point centre) const {
+    return eventually([&] { return shows(file, centre); });
+  }
+
+  // Presses the mouse's button at the first point and lets go at the last.
+  void stroke(const std::vector<engine::Point>& points) const {
+    std::string commands;
+    for (const engine::Point& point : points) {
+      const SDL_FPoint pixel = to_pixels(frame, point);
+      commands += "mousemove " + std::to_string(std::lround(pixel.x)) + ' ' + std::to_string(std::lround(pixel.y));
+      commands += &point == points.data() ? " mousedown 1 sleep 0.1 " : " sleep 0.1 ";
+    }
+    screen.xdotool(commands + "mouseup 1");
+  }
+
+  const VirtualScreen screen{1000, 700};
+  SDL_Rect frame{258, 28, 483, 644};  // the game's, on the screen
   // The OpenGL driver leaks, and is unloaded before a suppression could name it.
   Process game = start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM});
+};
 
+TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
   const std::string window = "search --name ^Marvendo$ ";
-  const SDL_Rect opening_frame{258, 28, 483, 644};
-  ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", opening_frame, engine::canvas_centre)) << game.errors();
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
   EXPECT_THAT(screen.xdotool(window + "getwindowgeometry"), HasSubstr("483x644"));
 
   screen.xdotool(window + "windowmove 0 0 windowsize 1000 600 windowfocus");
-  const SDL_Rect wide_frame{275, 0, 450, 600};
-  ASSERT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", wide_frame, {657, 405}));
+  frame = {275, 0, 450, 600};
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
   screen.xdotool("mousemove 660 363 click 1");
-  ASSERT_TRUE(comes_to_show("kitty_main_screen_title_board.png", wide_frame, {278.4, 737.35}));
+  ASSERT_TRUE(comes_to_show("kitty_main_screen_title_board.png", {278.4, 737.35}));
 
   screen.xdotool("key Escape");
   EXPECT_EQ(game.wait(), 0);
   EXPECT_EQ(game.errors(), "");
   EXPECT_TRUE(fs::exists(scratch / "marvendo/store.json"));
+}
+
+TEST_F(WindowTest, TheCheckUpIsPlayedToItsEndWithTheMouse) {
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405})) << game.errors();
+  stroke({{657, 405}});
+  ASSERT_TRUE(comes_to_show("kitty_main_screen_play_button.png", {126.2, 316.39}));
+  stroke({{126, 316}});
+  ASSERT_TRUE(comes_to_show("SL_Ls_Level_2.png", {384, 241}));
+  stroke({{384, 241}});
+  ASSERT_TRUE(comes_to_show("kitty_level_screen_bg_front_trees.png", engine::canvas_centre));
+  stroke({{200, 780}});
+  ASSERT_TRUE(comes_to_show("panel15.png", {384, 87.44}));
+
+  // Whichever tool is on the panel passes every target; then the hand, the scanner, the mask and the drip get a try.
+  constexpr engine::Point next_button{308, 962.13};
+  ASSERT_TRUE(eventually([&] {
+    stroke({{420, 125}, {563, 546}, {366, 629}, {589, 383}, {344, 364}, {404, 455}});
+    stroke({{463, 416}});
+    stroke({{230, 554}});
+    stroke({{340, 617}, {576, 631}});
+    stroke({{700, 360}, {541, 350}});
+    return shows("kitty_next.png", next_button);
+  }));
+  stroke({next_button});
+  EXPECT_TRUE(comes_to_show("bath_view_bg.png", engine::canvas_centre));
+  EXPECT_EQ(game.errors(), "");
 }
 
 }  // namespace
