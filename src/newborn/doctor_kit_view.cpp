@@ -6,15 +6,15 @@
 namespace newborn {
 namespace {
 
-enum { spray = 1, bin, water, first_towel, second_towel, kit, first_trash = 11 };
+enum { spray = 1, bin, mop, towel, duster, kit, first_trash = 11 };
 
 constexpr Point above_finger{0, 110};
 constexpr Tool_Plan tool_plans[] = {
     {spray, "DK_Thumb_Tool_1.png", "DK_Thumb_Tool_1.png", {393.6, 104.56}, above_finger, {60, 50}},
     {bin, "RC_Thumb_Tool_1.png", "RC_Use_Tool_1.png", {367.2, 109.97}},  // the second picture is its front
-    {water, "RC_Thumb_Tool_5.png", "RC_Thumb_Tool_5.png", {362.4, 393.92}, {0, 0}, {0, -110}},
-    {first_towel, "PC_Thumb_Tool_2.png", "PC_Thumb_Tool_2.png", {680.4, 252.39}, {0, 130}},
-    {second_towel, "RC_Thumb_Tool_2.png", "RC_Thumb_Tool_2.png", {433.2, 158.65}, {-65, 60}, {-30, 80}},
+    {mop, "RC_Thumb_Tool_5.png", "RC_Thumb_Tool_5.png", {362.4, 393.92}, {0, 0}, {0, -110}},
+    {towel, "PC_Thumb_Tool_2.png", "PC_Thumb_Tool_2.png", {680.4, 252.39}, {0, 130}},
+    {duster, "RC_Thumb_Tool_2.png", "RC_Thumb_Tool_2.png", {433.2, 158.65}, {-65, 60}, {-30, 80}},
     {kit, "BP_Thumb_Tool_7.png", nullptr, {443, 246.08}},
 };
 
@@ -28,6 +28,7 @@ constexpr Point Clutter_Pos[] = {{619.2, 549.86}, {333.6, 587.72}, {219.6, 917.6
 
 constexpr Point Bin_Front_Pos{367.2, 111.77};
 constexpr Point bin_mouth{364, 178};
+constexpr Point bin_hint_end{364.8, 183.89};
 constexpr Rect bin_zone{300, 81, 160, 100};
 constexpr int trash_z = 11;
 constexpr int inside_bin_z = 25;
@@ -157,7 +158,7 @@ class DoctorKit_View : public Packing_Scene {
     for (int number = first_trash; is_trash(number); ++number) {
       if (can_pick(tool(number), at)) return pick_up(tool(number), at, 0);
     }
-    for (const int number : {spray, water, first_towel, second_towel}) {
+    for (const int number : {spray, mop, towel, duster}) {
       if (can_pick(tool(number), at)) return pick_up(tool(number), at);
     }
     if (!input_guard.idle()) return;
@@ -185,9 +186,9 @@ class DoctorKit_View : public Packing_Scene {
     if (is_trash(number)) return bin_mouth;
     switch (number) {
       case spray: return home_of_first_dirty(Bee, Bee_Pos);
-      case water: return home_of_first_dirty(Dirt_Spot, Dirt_Spot_Pos);
-      case first_towel: return Dust_Patch_Pos;
-      case second_towel: return Cobweb_Pos;
+      case mop: return home_of_first_dirty(Dirt_Spot, Dirt_Spot_Pos);
+      case towel: return Dust_Patch_Pos;
+      case duster: return Cobweb_Pos;
       default: return kit_mouth;
     }
   }
@@ -210,9 +211,9 @@ class DoctorKit_View : public Packing_Scene {
     if (is_trash(moved.number)) return Tool2_Action(moved);
     switch (moved.number) {
       case spray: return Tool1_Action();
-      case water: return Tool3_Action();
-      case first_towel: return Tool4_Action();
-      case second_towel: return Tool5_Action();
+      case mop: return Tool3_Action();
+      case towel: return Tool4_Action();
+      case duster: return Tool5_Action();
       default: return Tool7_Action(moved);
     }
   }
@@ -265,7 +266,7 @@ class DoctorKit_View : public Packing_Scene {
     if (carried()) return;  // the rubbish can be taken before the bin is in
     hand->HideHand();
     if (const Sprite* piece = first_of(Trash, is_untagged)) {
-      hand->OneWayMove(Trash_Pos[std::ranges::find(Trash, piece) - Trash.begin()], {364.8, 183.89});
+      hand->OneWayMove(Trash_Pos[std::ranges::find(Trash, piece) - Trash.begin()], bin_hint_end);
     }
   }
 
@@ -276,7 +277,7 @@ class DoctorKit_View : public Packing_Scene {
   }
 
   void Tool2_Action(Tool& piece) {
-    if (!piece.thumb->meets(bin_zone)) return;
+    if (!piece.thumb->meets(bin_zone) && !finger_reached(bin_hint_end)) return;
     complete(piece);
     drop_in(piece, bin_mouth, inside_bin_z, [this] {
       hint_trash();
@@ -287,7 +288,7 @@ class DoctorKit_View : public Packing_Scene {
     hand->Particle({373.2, 64.9}, 1);
   }
 
-  // The water washes the floor.
+  // The mop washes the floor.
 
   void Tool3_Action() {
     Sprite* spot = spot_under_dot(Dirt_Spot, is_dirty);
@@ -297,10 +298,10 @@ class DoctorKit_View : public Packing_Scene {
     if (!rub_off(spot, 2, 3)) return;
     hand->Particle(spot->position(), 0.5);
     show_arrow_hint();
-    if (!first_of(Dirt_Spot, is_dirty)) complete_rubbing(tool(water), 1, [this] { hand_over(water, 0, 1); });
+    if (!first_of(Dirt_Spot, is_dirty)) complete_rubbing(tool(mop), 1, [this] { hand_over(mop, 0, 1); });
   }
 
-  // One towel wipes the window, the other takes down the cobweb.
+  // The towel wipes the window, and the duster takes down the cobweb.
 
   // True when the dirt is gone.
   bool wipe(Sprite* dirt, Particles* dust, Seconds burst_delay) {
@@ -316,14 +317,14 @@ class DoctorKit_View : public Packing_Scene {
   void Tool4_Action() {
     Dust_Particle->set_position(Contact_Dot->position() + Point{0, 30});
     if (!wipe(Dust_Patch, Dust_Particle, 0)) return;
-    complete_rubbing(tool(first_towel), 1, [this] { hand_over(first_towel, 0, 1); });
+    complete_rubbing(tool(towel), 1, [this] { hand_over(towel, 0, 1); });
   }
 
   void Tool5_Action() {
     Cobweb_Particle->set_position(Contact_Dot->position());
     if (!wipe(Cobweb, Cobweb_Particle, 0.5)) return;
-    complete_rubbing(tool(second_towel), 1, [this] {
-      Exit_Tool(second_towel, 0);
+    complete_rubbing(tool(duster), 1, [this] {
+      Exit_Tool(duster, 0);
       for (Sprite* piece : Clutter) piece->set_tag(armed);
       hint_clutter();
     });

@@ -36,6 +36,19 @@ TEST(BagPacking, OnlyWhatTheBubbleAsksForCanBePacked) {
   EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 1);
 }
 
+TEST(BagPacking, AFingerThatFollowsTheHintPacksEachObject) {
+  Driver game;
+  game.open("Bag_Packing");
+  ASSERT_TRUE(game.wait_for("BP_Thumb_Tool_1.png"));
+  game.tap(bag);
+  for (int packed = 1; packed <= 9; ++packed) {
+    game.wait(2);
+    const auto wanted = walkthrough::asked_for(game.look(), objects).value();
+    game.drag(wanted.centre(), {680.4, 300.17}, 1);
+    ASSERT_EQ(game.sounds("HS_Put_Sound.mp3"), packed) << wanted.picture;
+  }
+}
+
 TEST(BagPacking, ABubbleThatIsStillGrowingClosesWithItsRequest) {
   Driver game;
   game.open("Bag_Packing");

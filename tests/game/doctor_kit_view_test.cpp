@@ -34,6 +34,40 @@ TEST(DoctorKit, IsTidiedStrokeByStrokeAndPacked) {
   for (int item = 1; item <= 8; ++item) EXPECT_EQ(game.logs("random_no counter * " + std::to_string(item)), 1);
 }
 
+TEST(DoctorKit, AFingerThatFollowsAHintBeginsItsStep) {
+  const struct {
+    const char* tool;
+    Point from, to;
+    const char* sign;  // a sound, or else a log line
+    bool rubs_at_end;
+  } hints[] = {
+      {"DK_Thumb_Tool_1.png", {393.6, 104.56}, {496.8, 522.82}, "temp_cnt *", false},
+      {"RC_Thumb_Tool_1.png", {519.6, 325.41}, {364.8, 183.89}, "HS_Put_Sound.mp3", false},
+      {"RC_Thumb_Tool_5.png", {362.4, 393.92}, {321.6, 130.7}, "temp_cnt *", false},
+      {"PC_Thumb_Tool_2.png", {680.4, 252.39}, {517.2, 708.51}, "temp_cnt *", true},
+      {"RC_Thumb_Tool_2.png", {433.2, 158.65}, {81, 917.63}, "temp_cnt *", true},
+      {"BP_Use_Tool_7.png", {199.2, 232.56}, kit, "counter *", false},
+  };
+  Driver game;
+  game.open("DoctorKit_View");
+  for (const auto& [tool, from, to, sign, rubs_at_end] : hints) {
+    SCOPED_TRACE(tool);
+    const auto signs = [&] { return game.sounds(sign) + game.logs(sign); };
+    const bool packing = to == kit;
+    ASSERT_TRUE(
+        game.play_until([&] { return packing ? game.logs("random_no counter * 6") > 0 : game.look().shows(tool); }));
+    game.up();
+    game.wait(1);
+    const int before = signs();
+    game.down(from);
+    for (int step = 1; step < 60; ++step) game.move(from + (to - from) * (step / 60.0));
+    const int on_the_way = signs();
+    game.move(to);
+    EXPECT_GT(signs(), rubs_at_end ? on_the_way : before);
+    game.up();
+  }
+}
+
 TEST(DoctorKit, AHiddenItemIsOutOfReachOnceAnotherDoorOrDrawerHasShutItsOwn) {
   const struct {
     int item;

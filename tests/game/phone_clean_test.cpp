@@ -20,6 +20,27 @@ TEST(Phone, IsCleanedStrokeByStrokeAndDialled) {
   EXPECT_EQ(game.loops(), Names{});
 }
 
+TEST(Phone, AFingerThatFollowsAHintBeginsTheRubbing) {
+  const struct {
+    const char* tool;
+    Point target;
+  } hints[] = {{spray, {320.4, 642.7}},
+               {"PC_Thumb_Tool_2.png", {516, 486.76}},
+               {"PC_Thumb_Tool_3.png", {382, 509}},
+               {"PC_Thumb_Tool_4.png", {481.2, 440.79}}};
+  Driver game;
+  game.open("Phone_Clean");
+  for (const auto& [tool, target] : hints) {
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(tool); }));
+    game.up();
+    game.wait(1);
+    const auto progress = [&] { return game.look().all("RC_Progressbar.png").at(0).percent.value(); };
+    ASSERT_EQ(progress(), 0) << tool;
+    game.drag(game.look().find(tool).value().centre(), target, 1);
+    EXPECT_GT(progress(), 0) << tool;
+  }
+}
+
 TEST(Phone, AFinishedToolCannotBeTakenWhileItLeaves) {
   Driver game;
   game.open("Phone_Clean");
