@@ -20,6 +20,7 @@ constexpr int sample_rate = 44100;
 constexpr int buffer_samples = 1024;  // 23 ms
 constexpr int loop_forever = -1;
 constexpr int all_channels = -1;
+constexpr Uint64 same_moment_ms = 5;  // well under a frame
 
 int mixer_volume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
 
@@ -44,8 +45,9 @@ class SdlSpeakers : public engine::Speakers {
   bool play(SoundId id, const fs::path& file, bool loop) override {
     Mix_Chunk* samples = load(file);
     if (!samples) return false;
+    if (!loop && just_started(samples)) return true;  // copies in step would only add up to a blare
     const int channel = free_channel();
-    channels_[channel] = {id, samples};
+    channels_[channel] = {id, samples, SDL_GetTicks64()};
     Mix_Volume(channel, effects_volume_);
     return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel;
   }
@@ -89,6 +91,7 @@ class SdlSpeakers : public engine::Speakers {
   struct Channel {
     SoundId id = 0;
     const Mix_Chunk* samples = nullptr;
+    Uint64 started_ms = 0;
   };
 
   Mix_Chunk* load(const fs::path& file) {
@@ -116,6 +119,14 @@ class SdlSpeakers : public engine::Speakers {
   bool in_use(const Mix_Chunk* samples) const {
     const auto plays_it = [&](int channel) { return channels_[channel].samples == samples && Mix_Playing(channel); };
     return first_channel(plays_it).has_value();
+  }
+
+  bool just_started(const Mix_Chunk* samples) const {
+    const auto began_it = [&](int channel) {
+      const Channel& last = channels_[channel];
+      return last.samples == samples && Mix_Playing(channel) && SDL_GetTicks64() - last.started_ms < same_moment_ms;
+    };
+    return first_channel(began_it).has_value();
   }
 
   // Channels are added as they are needed, so no effect is dropped or cuts another short.
