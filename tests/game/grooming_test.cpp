@@ -50,6 +50,19 @@ TEST_F(Grooming, EveryNailDropsAClipping) {
   EXPECT_TRUE(std::ranges::any_of(pictures, [](const auto& it) { return it.centre().y < 268; }));
 }
 
+TEST_F(Grooming, TheHairCutEndsThoughTheTrimmerIsLetGoAfterTheLastTuft) {
+  for (const replay::Seconds held_still : {0, 3}) {  // before the tuft has faded, and after
+    SCOPED_TRACE(held_still);
+    game.open("kitty_care");
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows("extra_hair_cut_*") && bar() > 99; }));
+    game.wait(held_still);
+    game.up();
+    game.wait(5);
+    EXPECT_EQ(game.look().find("thum_brush.png").value().opacity, 255);
+    EXPECT_EQ(game.loops(), Names{});
+  }
+}
+
 TEST_F(Grooming, TheFoodGameEndsOnce) {
   ASSERT_TRUE(game.play_until([&] { return game.look().shows("bowl_back.png") && bar() == 100; }));
   // Goes on chasing what still falls.
