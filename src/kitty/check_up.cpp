@@ -311,7 +311,10 @@ class Kitty_Treatment : public Kitty_Scene {
   void end_hint(const Hint& hint, Seconds delay) {
     unschedule("hint");  // one that started now would never be stopped
     Pointer->stop_actions();
-    schedule_once("hint_end", delay, [this, to = hint.afterwards] { Pointer->run(hide(), move_to(0.5, to)); });
+    schedule_once("hint_end", delay, [this, to = hint.afterwards] {
+      Pointer->set_visible(false);  // not as an action, which a quick release would stop before it had begun
+      Pointer->run(move_to(0.5, to));
+    });
   }
 
   // What several steps show.

@@ -30,8 +30,10 @@ TEST_F(CheckUp, AToolTakenAgainOnItsWayBackStaysInTheHand) {
 }
 
 TEST_F(CheckUp, TheHintOfAFinishedStepNeverStarts) {
-  game.wait(2);
+  game.wait(1.5);
   game.tap(panel);  // the hint is due again in a second
+  game.wait(0.1);
+  EXPECT_FALSE(game.look().shows("pointer.png"));
   game.drag(panel, mother_heart, 0.3);
   EXPECT_FALSE(shows_within("pointer.png", 8));
   EXPECT_TRUE(shows_within("pointer.png", 1));
@@ -42,6 +44,35 @@ TEST_F(CheckUp, LiftingTheFingerOffTheRubbingHandLeavesTheScannerTappable) {
   game.up();
   ASSERT_TRUE(game.tap("scaner_with_monitor.png"));
   EXPECT_TRUE(game.look().shows("scaner_use.png"));
+}
+
+TEST_F(CheckUp, AFingerThatFollowsEachHintDoesTheWholeCheckUp) {
+  constexpr Point fingertip{60, 0};
+  constexpr Point home{221, 114};
+  const struct {
+    Point from, to;
+    const char* sound;  // comes only after that step
+  } hints[] = {
+      {home, {493, 551}, "timer_heart_beat_loop.mp3"},
+      {home, {488, 634}, "thermometer_progress_scale_0.mp3"},
+      {home, {558, 527}, "bp_2.mp3"},
+      {home, {274, 419}, "panel_come.mp3"},
+      {{377, 425}, {377, 425}, "rubbing_cream.mp3"},
+      {{193, 559}, {193, 559}, "machine_button.mp3"},
+      {home, {409, 358}, "scale_up.mp3"},
+      {home, {259, 687}, "scale_down.mp3"},
+      {home, {346, 449}, "fantastic.mp3"},
+      {{275, 588}, {520, 635}, "breathing.mp3"},
+      {{607, 341}, {494, 336}, "great.mp3"},
+      {home, {317, 425}, "cheer.mp3"},
+  };
+  game.wait(2);
+  for (const auto& [from, to, sound] : hints) {
+    const int before = game.sounds(sound);
+    game.drag(from + fingertip, to + fingertip, 1);
+    game.wait(10);
+    ASSERT_GT(game.sounds(sound), before) << sound;
+  }
 }
 
 TEST_F(CheckUp, TheExitPopupFreezesAStepUntilItIsAnswered) {

@@ -64,6 +64,47 @@ TEST(KittyBath, ABrushTakenBeforeItIsPointedOutLeavesNoPointerBehind) {
   EXPECT_FALSE(shows_within(game, pointer, 1));
 }
 
+TEST(KittyBath, AFingerThatFollowsEachHintDoesItsStep) {
+  // The ways of the pointers' fingertips, each with a sound that answers it.
+  const struct {
+    Point from, to;
+    const char* sound;
+    bool goes_on = false;  // a rubbing, which the hint only begins
+  } hints[] = {
+      {{358, 269}, {358, 269}, "water_out.mp3"},
+      {{634, 136}, {244, 241}, "bubble_pop.mp3"},
+      {{480, 212}, {480, 212}, "drop.mp3"},
+      {{288, 220}, {288, 220}, "brush_brushing_hair.mp3"},
+      {{221, 227}, {277, 410}, "brush_brushing_hair.mp3", true},
+      {{252, 875}, {252, 875}, "shower.mp3"},
+      {{672, 108}, {672, 108}, "Change_Sound.mp3"},
+      {{679, 413}, {679, 413}, "tap_water_sound.mp3"},
+      {{653, 83}, {159, 330}, "bubble_bootle_pour.mp3"},
+      {{489, 169}, {489, 169}, "splash_on_water.mp3"},
+      {{252, 875}, {252, 875}, "shower.mp3"},
+      {{635, 135}, {156, 246}, "bubble_pop.mp3"},
+      {{387, 219}, {387, 219}, "drop.mp3"},
+      {{190, 251}, {349, 520}, "rubbing_cream.mp3", true},
+      {{252, 875}, {252, 875}, "shower.mp3"},
+      {{193, 421}, {193, 421}, "woosh.mp3"},
+  };
+  Driver game;
+  game.open("kitty_Bath_View");
+  for (const auto& [from, to, sound, goes_on] : hints) {
+    const int before = game.sounds(sound);
+    game.drag(from, to, 0.7);
+    if (goes_on) {
+      const auto bar = [&] { return *game.look().all("bv_progressbar_centre.png").at(0).percent; };
+      ASSERT_GT(bar(), 0) << sound;
+      ASSERT_TRUE(game.play_until([&] { return !game.look().shows("bv_progressbar_back.png"); }));
+      game.up();
+    }
+    game.wait(7);
+    ASSERT_GT(game.sounds(sound), before) << sound;
+  }
+  EXPECT_EQ(game.scene(), "After_Bath_View");
+}
+
 TEST(KittyBath, TheRinseTakesAllFoamOffTheTub) {
   Driver game;
   game.open("kitty_Bath_View");
