@@ -41,12 +41,11 @@ constexpr Point far_below(Point home) { return {home.x, -1000}; }
 
 constexpr Rect mouth_for_food{374.4, 417.35, 70, 50};
 constexpr Rect mouth_for_drinks{373.2, 425.46, 80, 30};
-constexpr Rect bowl_for_whisk{337, 186, 100, 50};
-// These three reach well above their vessels: the tools ride high over a finger that follows the hint.
-constexpr Rect bottle_neck{358, 230, 70, 70};
-constexpr Rect bowl_for_spoon{337, 186, 100, 120};
-constexpr Rect bowl_for_packet{305, 206, 100, 120};
+constexpr Rect bottle_neck{358, 230, 70, 20};
+constexpr Rect inside_bowl{337, 186, 100, 50};
+constexpr Rect above_bowl{305, 206, 100, 30};
 
+constexpr Point carton_hint_end{396, 237.07};
 constexpr Point mouth_burst{415.2, 446.2};
 
 struct Slot {
@@ -396,11 +395,11 @@ class Eating_View : public Tool_Scene {
   }
 
   void take_cap_off() {
-    move_cap({-100, 54}, "EV_Milk_Bottle_Cap_Thumb.png", [this] { offer(carton, {396, 237.07}, 1); });
+    move_cap({-100, 54}, "EV_Milk_Bottle_Cap_Thumb.png", [this] { offer(carton, carton_hint_end, 1); });
   }
 
   void Milk_Bottle_Action() {
-    if (!Contact_Dot->meets(bottle_neck)) return;
+    if (!Contact_Dot->meets(bottle_neck) && !finger_reached(carton_hint_end)) return;
     complete(tool(carton));
     open_mouth(4);
     play_effect("HS_Put_Sound.mp3");
@@ -470,7 +469,7 @@ class Eating_View : public Tool_Scene {
   }
 
   void Potato_Mix_Action() {
-    if (!Contact_Dot->meets(bowl_for_whisk)) return;
+    if (!Contact_Dot->meets(inside_bowl)) return;
     complete(tool(whisk));
     Mix_Tool->set_picture("EV_Mix_tool_use.png");
     Mix_Tool->set_position({404.4, 287.55});
@@ -493,7 +492,10 @@ class Eating_View : public Tool_Scene {
   }
 
   void Spoon_Action() {
-    if (!Contact_Dot->meets(bowl_for_spoon)) return;
+    // The arrow stays over the mash's place, even when the hand leads to the cornflakes.
+    const bool as_hinted =
+        finger_reached(Mix_Bowl_Home) || (Request_No == cornflakes && finger_reached(Cornflex_Bowl_Home));
+    if (!Contact_Dot->meets(inside_bowl) && !as_hinted) return;
     complete(tool(spoon));
     open_mouth(2, 0.2);
     ++Step_Counter;
@@ -532,7 +534,7 @@ class Eating_View : public Tool_Scene {
   }
 
   void Cornflex_Action() {
-    if (!Contact_Dot->meets(bowl_for_packet)) return;
+    if (!Contact_Dot->meets(above_bowl) && !finger_reached(Mix_Bowl_Home)) return;
     complete(tool(packet));
     play_effect("HS_Put_Sound.mp3");
     const auto pour = [this] {

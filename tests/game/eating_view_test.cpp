@@ -43,6 +43,33 @@ TEST(Feeding, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
   EXPECT_EQ(rounds[0], rounds[1]);
 }
 
+TEST(Feeding, AToolThatRidesAboveTheFingerWorksAtItsHintsEndAndNotOnTheWay) {
+  const struct {
+    const char* tool;
+    const char* once_in_sight;
+    Point from, to;
+  } hints[] = {
+      {"EV_Milk_Thumb.png", "EV_Milk_Bottle_Cap_Thumb.png", {631.2, 213.63}, {396, 237.07}},
+      {"EV_Spoon.png", "EV_Bowl_ani_2_5.png", {633.6, 177.58}, {404.4, 174.87}},
+      {"EV_packet_2.png", "EV_packet_2.png", {603.6, 221.75}, {404.4, 174.87}},
+      {"EV_Spoon.png", "EV_Bowel_back.png", {633.6, 177.58}, {378, 196.51}},
+  };
+  Driver game;
+  game.open("Eating_View");
+  for (const auto& [tool, once_in_sight, from, to] : hints) {
+    SCOPED_TRACE(once_in_sight);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(once_in_sight) && game.look().shows(tool); }));
+    game.up();
+    game.wait(2);
+    const int drops = game.sounds("HS_Put_Sound.mp3");
+    game.drag(from, to + Point{65, -15}, 1);
+    EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), drops);
+    game.wait(1);
+    game.drag(from, to, 1);
+    EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), drops + 1);
+  }
+}
+
 TEST(Feeding, FoodLetGoJumpsBackAndIsRefusedForASecond) {
   Driver game;
   game.open("Eating_View");
