@@ -65,7 +65,7 @@ class kitty_dressup : public Kitty_Scene {
     Panel_Sprite = add<Sprite>("panel__.png", {-100, 500});
     for (Category& category : wardrobe) {
       category.worn = add<Sprite>(category.picture(0), category.worn_at, {.scale = kitten_scale});
-      category.fly = add<Sprite>(category.picture(0), parked, {.visible = false});
+      category.fly = add<Sprite>(category.picture(0), {-500, category.worn_at.y}, {.scale = kitten_scale});
     }
     Page_Next_Button = add<Sprite>("next_1.png", {65, 130}, {.visible = false});
     add_next_button(6);
@@ -92,6 +92,8 @@ class kitty_dressup : public Kitty_Scene {
       }
     }
   }
+
+  void next_button_pressed() override {}  // one click is enough
 
   void lock_for(Seconds time) {
     lock_touches();
@@ -127,8 +129,7 @@ class kitty_dressup : public Kitty_Scene {
 
   void show_page(int page) {
     lock_for(1.1);
-    Page_Next_Button->set_visible(false);
-    Page_Back_Button->set_visible(false);
+    (page == 0 ? Page_Back_Button : Page_Next_Button)->set_visible(false);
     (page == 0 ? Page_Next_Button : Page_Back_Button)->run(wait(1), show());
     run(wait(0.5), sound("woosh-03.mp3"));
     Next_Move();

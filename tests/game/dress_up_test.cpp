@@ -45,6 +45,7 @@ TEST_F(DressUp, TheWardrobeWaitsForItsButtonsAndTheWayOnForAChoice) {
   EXPECT_EQ(game.sounds("starTouch.mp3"), 1);
   choose("kitty_next.png");  // while the dress is still in the air
   EXPECT_EQ(game.scene(), "Loading_AD");
+  EXPECT_EQ(game.sounds("button_touch.mp3"), 1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void Kitty_Scene::ask_to_leave() {
 }
 
 void Kitty_Scene::go_to_next_activity() {
-  play_effect("button_touch.mp3");
+  next_button_pressed();
   app::state.level_count = next_activity_;
   unschedule_all();
   stop_actions();

@@ -29,7 +29,8 @@ class Kitty_Scene : public app::Screen {
  protected:
   Kitty_Scene(std::string class_name, Point icon_spot);
 
-  virtual void touched(Point at) = 0;  // not called while touches are locked
+  virtual void touched(Point at) = 0;                                      // not called while touches are locked
+  virtual void next_button_pressed() { play_effect("button_touch.mp3"); }  // before the scene is wound up
 
   // The top bar. A scene adds it where it belongs in its order of drawing.
   void add_top_bar();                  // the level and more-games buttons
