@@ -32,6 +32,43 @@ class Treatment : public testing::Test {
   Driver game;
 };
 
+TEST_F(Treatment, AFingerThatFollowsAHintDoesItsStep) {
+  const auto heaped = [&](const char* thorns, Point heap) {
+    return std::ranges::any_of(game.look().all(thorns),
+                               [&](const auto& thorn) { return replay::distance(thorn.centre(), heap) < 1; });
+  };
+  const auto bar_has_risen = [&] { return game.look().find("progrees_centre.png")->percent > 0; };
+  const struct {
+    const char* tool;
+    std::vector<Point> way;
+    std::function<bool()> worked;
+  } hints[] = {
+      {"plucker_back.png",
+       {{556, 119}, {337, 233}, {586, 180}},
+       [&] {
+         return heaped("pluck_?.png", {582, 82});
+       }},
+      {"cotton.png", {{572, 139}, {409, 455}}, bar_has_risen},
+      {"injuction_1.png", {{541, 127}, {300, 233}}, [&] { return game.sounds("ouch.mp3") == 1; }},
+      {"head_jurm_part_spray.png", {{208, 270}, {234, 518}}, bar_has_risen},
+      {"plucker_back.png",
+       {{583, 227}, {451, 411}, {583, 227}},
+       [&] {
+         return heaped("leg_pluck_?.png", {585.6, 169.5});
+       }},
+      {"popup_leg_cotton.png", {{601, 248}, {452, 372}}, bar_has_risen},
+      {"drope_applier.png", {{538, 261}, {340, 594}}, [&] { return !game.look().shows_at("circle_*", right_eye); }},
+  };
+  for (const auto& [tool, way, worked] : hints) {
+    SCOPED_TRACE(tool);
+    play_until([&] { return game.look().shows(tool); });
+    game.wait(1.5);
+    EXPECT_FALSE(worked());
+    for (std::size_t leg = 1; leg < way.size(); ++leg) game.drag(way[leg - 1], way[leg]);
+    EXPECT_TRUE(worked());
+  }
+}
+
 TEST_F(Treatment, TheCreamIsFinishedAfterTheFifthInjury) {
   play_until_heard("wateradd.mp3", 5);
   const int picks = game.sounds("toolPickUp.mp3");

@@ -6,6 +6,7 @@ namespace kitty::treatment {
 namespace {
 
 constexpr double fur_line = 390;  // below it a germ is hidden, and safe
+constexpr int beaten = 254;       // a germ's opacity once the head is clean
 
 struct Life {
   Point start;
@@ -78,7 +79,7 @@ void Head_Popup::open(Bar_Frame* bar, std::function<void()> when_clean) {
 void Head_Popup::touched(Point at) {
   if (scale() != 1) return;
   for (int germ = 0; germ < germ_count; ++germ) {
-    if (!germs[germ]->visible() || !germs[germ]->contains(at)) continue;
+    if (is(germs[germ], beaten) || !germs[germ]->contains(at)) continue;
     if (germs[germ]->position().y > fur_line) squash(germ);
     if (bar_frame->progress->percent() > 90) close();
   }
@@ -107,7 +108,10 @@ void Head_Popup::close() {
   on_clean();
   run(wait(0.6), sound("popup_open.mp3"));
   celebrate(*parent());
-  for (Skeleton* germ : germs) germ->set_visible(false);
+  for (Skeleton* germ : germs) {
+    germ->set_visible(false);
+    germ->set_opacity(beaten);
+  }
   unschedule_all();
   bar_frame->fill_and_leave(0, 1);
   run(wait(1.5), scale_to(1, 0));

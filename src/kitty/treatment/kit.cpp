@@ -107,7 +107,7 @@ void Tweezers::grip() {
 
 void Tweezers::carry() {
   gripped_thorn->set_position(position() + job.carried_at);
-  if (!gripped_thorn->meets(job.drop_box)) return;
+  if (!gripped_thorn->meets(job.drop_box) && !job.drop_zone.contains(position())) return;
   play_effect("button_tap.mp3");
   gripped_thorn->set_rotation(on_tray);
   gripped_thorn->set_position(job.heap);

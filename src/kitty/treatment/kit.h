@@ -52,6 +52,7 @@ class Tweezers : public Sprite {
     Point jaw_at;
     Point carried_at;  // a gripped thorn, from the finger
     Point heap;        // where the thorns come to lie
+    Rect drop_zone{};  // a finger in here drops the thorn too
   };
   static constexpr Point tip{-190, 40};
   static constexpr Look look{.anchor = Point{0.7, 0.8}, .rotation = 25};

@@ -16,6 +16,8 @@ constexpr Point spray_let_go{214.8, 261.41};
 constexpr Point spray_tray_away{-300, 129.8};
 constexpr Point tray_rest{586.8, 149.63};
 constexpr Point cotton_rest{582, 180.28};
+// The hints lead the finger to the tray, but the thorn trails so far behind it that it would not get there.
+constexpr Rect over_the_tray{480, 0, 288, 250};
 
 // Germs and wounds fade as they are rubbed; one more rub on a faded one marks it as done.
 enum Germ_Opacity { germ_step = 9, germ_faded = 3, germ_cleared = 4 };
@@ -39,7 +41,8 @@ Leg_Popup::Leg_Popup(Source) {
                                 .drop_box = leg_tray_drop_box,
                                 .jaw_at = {148.8, 56.79},
                                 .carried_at = {-170, 0},
-                                .heap = {585.6, 169.46}},
+                                .heap = {585.6, 169.46},
+                                .drop_zone = over_the_tray},
                                {waiting_x, 178.48}, Tweezers::look);
   leg_cotton = add<Sprite>("popup_leg_cotton.png", {waiting_x, cotton_rest.y});
   leg_spray_particle = add<Particles>("leg_sprayParticle.plist", {111.6, 380.39}, {.z = 5, .visible = false});
@@ -156,7 +159,10 @@ void Leg_Popup::end_spraying() {
 void Leg_Popup::pull_thorns(Point at) {
   if (!leg_tweezers->follow(at)) return;
   leg_hint_pointer->set_visible(true);
-  leg_hint_pointer->run(wait(3.5), hide(), place({waiting_x, 200}));  // the way to the tray is shown only once
+  run(wait(3.5), [this] {  // the way to the tray is shown only once
+    leg_hint_pointer->set_visible(false);
+    leg_hint_pointer->set_position({waiting_x, 200});
+  });
   if (leg_tweezers->all_out()) end_thorns();
 }
 

@@ -25,20 +25,12 @@ struct Eye_Plan {
   Point drop_first, drop_falls_to, drop_again;
   Point sparkle;
 };
-constexpr Eye_Plan eye_plans[] = {{{252, 602.14},
-                                   {255.6, 598.54},
-                                   {256.8, 729.24},
-                                   {253.2, 731.04},
-                                   {259.2, 567.89},
-                                   {256.8, 609.35},
-                                   {255.6, 603.04}},
-                                  {{438, 596.73},
-                                   {439.2, 602.14},
-                                   {438, 730.14},
-                                   {441.6, 625.58},
-                                   {441.6, 572.39},
-                                   {441.6, 625.58},
-                                   {441.6, 598.54}}};
+// clang-format off
+constexpr Eye_Plan eye_plans[] = {
+    {{252, 602.14}, {255.6, 598.54}, {256.8, 729.24}, {253.2, 731.04}, {259.2, 567.89}, {256.8, 609.35}, {255.6, 603.04}},
+    {{438, 596.73}, {439.2, 602.14}, {438, 730.14},   {441.6, 625.58}, {441.6, 572.39}, {441.6, 625.58}, {441.6, 598.54}},
+};
+// clang-format on
 
 constexpr Point tray_rest{574.8, 60.39};
 constexpr Point tray_away{waiting_x, tray_rest.y};
@@ -52,6 +44,9 @@ constexpr Point cream_tip{-130, -30};
 
 // The cream fades as it is rubbed in; one more rub on a faded patch marks it as done.
 enum Overlay_Opacity { rub_step = 5, faded = 5, rubbed_in = 4 };
+
+// After the injection, its opacity and that of the target circle say which close-up a tap on the circle opens.
+enum Close_Up_Mark { head_opened = 249, leg_offered = 245, leg_opened = 244 };
 
 class kittyTreatment : public Kitty_Scene {
  public:
@@ -107,7 +102,6 @@ class kittyTreatment : public Kitty_Scene {
     Sprite *dust{}, *circle{}, *box{};
     bool treated = false;
   };
-  enum class Close_Up { none, head, leg };
 
   // Setting up.
 
@@ -188,7 +182,10 @@ class kittyTreatment : public Kitty_Scene {
       injection->set_rotation(0);
       start_work("sad_kitty2");
     }
-    if (target_circle->contains(at)) open_close_up();
+    if (target_circle->contains(at)) {
+      if (is(injection, finished)) open_head();
+      if (is(target_circle, leg_offered)) open_leg();
+    }
     head_popup->touched(at);
     leg_popup->touched(at);
   }
@@ -249,13 +246,16 @@ class kittyTreatment : public Kitty_Scene {
     put_down(cream, injury.cream_overlay->position() + Point{150, 20}, in_use);
     cream->run(repeat(3, throb(0.95, 0.3, 0.2)));
     cream->run(wait(2.4), place({580.8, 83.83}));
-    run(wait(2.5), [this] { cream->set_opacity(all_creamed() ? finished : ready); });
+    run(wait(2.5), [this] {
+      if (!all_creamed()) cream->set_opacity(ready);
+    });
   }
 
   void end_cream() {
     set_mood("normal_kitty");
     celebrate(*this, 2.5);
     cream->run(wait(2.5), place(tray_rest));
+    run(wait(3), [this] { cream->set_opacity(finished); });
     slide(cream, 3.5, 0.7, tool_away);
     slide(tray, 3.5, 0.7, tray_away);
 
@@ -327,41 +327,41 @@ class kittyTreatment : public Kitty_Scene {
     put_down(injection, {165.6, 345.24}, in_use);
     injection->run(wait(0.5), animate(numbered("injuction_%d.png", 1, 3), 0.2));
     run(wait(2), [this] { lay_injection_down(tool_rest, in_use); });
-    run(wait(2.5), [this] {
-      injection->set_opacity(finished);
-      on_offer = Close_Up::head;
-    });
+    run(wait(2.5), [this] { injection->set_opacity(finished); });
     slide(injection, 2.5, 0.8, tool_away);
     slide(tray, 2.5, 0.8, {waiting_x, 60});
     target_circle->run(wait(3), place({348, 741.86}));
-    point_at_close_up(3);
+    point_at_close_up(3, finished);
   }
 
   // The two close-ups.
 
   // A quick child may have opened it by then, and nothing would hide the pointer again.
-  void point_at_close_up(Seconds delay) {
-    run(wait(delay), [this] { head_pointer->set_visible(on_offer != Close_Up::none); });
+  void point_at_close_up(Seconds delay, int mark_until_opened) {
+    run(wait(delay), [=, this] { head_pointer->set_visible(is(injection, mark_until_opened)); });
   }
 
-  void open_close_up() {
-    if (on_offer == Close_Up::none) return;
+  void open_head() {
+    injection->set_opacity(head_opened);
     head_pointer->set_visible(false);
-    if (on_offer == Close_Up::head) {
-      head_popup->open(bar_frame, [this] { offer_leg(); });
-    } else {
-      target_circle->set_visible(false);
-      leg_popup->open(bar_frame,
-                      {.thorns_out = [this] { set_mood("normal_kitty"); }, .clean = [this] { bring_eye_drops(); }});
-    }
-    on_offer = Close_Up::none;
+    head_popup->open(bar_frame, [this] { offer_leg(); });
   }
 
   void offer_leg() {
-    on_offer = Close_Up::leg;
+    target_circle->set_opacity(leg_offered);
     target_circle->set_position({307.2, 188.39});
     head_pointer->set_position({295.2, 258.7});
-    point_at_close_up(1.8);
+    point_at_close_up(1.8, head_opened);
+  }
+
+  void open_leg() {
+    injection->set_opacity(leg_opened);
+    target_circle->set_opacity(leg_opened);
+    target_circle->set_position({waiting_x, 200});
+    target_circle->set_visible(false);
+    head_pointer->set_visible(false);
+    leg_popup->open(bar_frame,
+                    {.thorns_out = [this] { set_mood("normal_kitty"); }, .clean = [this] { bring_eye_drops(); }});
   }
 
   // The eye drops.
@@ -424,7 +424,6 @@ class kittyTreatment : public Kitty_Scene {
   std::vector<Eye> eyes;
   std::size_t creamed_count = 0;
   std::size_t eyes_treated = 0;
-  Close_Up on_offer = Close_Up::none;  // what a tap on the target circle opens
   SoundId loop_sound_id = 0;
 
   Skeleton* kitten{};
