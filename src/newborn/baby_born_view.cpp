@@ -1,5 +1,5 @@
 // Level 7: the mother is looked after in her hospital bed, the curtain is drawn, and then the baby is there.
-#include "newborn/ward_scene.h"
+#include "newborn/frame/ward_scene.h"
 
 namespace newborn {
 namespace {

@@ -1,5 +1,5 @@
 // The teeth of level 9: paste on the brush, brushing, a cup of water to gargle with, and a mouth spray.
-#include "newborn/washroom_scene.h"
+#include "newborn/frame/washroom_scene.h"
 
 namespace newborn {
 namespace {

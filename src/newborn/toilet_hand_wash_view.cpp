@@ -1,7 +1,7 @@
 // The paws of level 9: soap them, rinse them, towel them, and hold them under the dryer.
 #include <algorithm>
 
-#include "newborn/washroom_scene.h"
+#include "newborn/frame/washroom_scene.h"
 
 namespace newborn {
 namespace {

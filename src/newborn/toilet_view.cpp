@@ -1,5 +1,5 @@
 // The toilet of level 9: wait with a book, take away the juice, clean up what it spilt, and flush.
-#include "newborn/washroom_scene.h"
+#include "newborn/frame/washroom_scene.h"
 
 namespace newborn {
 namespace {

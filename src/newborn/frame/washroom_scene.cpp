@@ -1,4 +1,4 @@
-#include "newborn/washroom_scene.h"
+#include "newborn/frame/washroom_scene.h"
 
 #include <utility>
 

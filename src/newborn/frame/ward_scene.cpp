@@ -1,4 +1,4 @@
-#include "newborn/ward_scene.h"
+#include "newborn/frame/ward_scene.h"
 
 #include <utility>
 
