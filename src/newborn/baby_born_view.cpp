@@ -26,7 +26,7 @@ constexpr int foods[] = {apple, strawberry, carrot, melon};
 
 constexpr Ward ward{
     .tray_x = 155,
-    .dipping = {cotton, dry_cotton, "BB_Thumb_Tool_2_1.png", {24, 140, 80, 50}, {90, 230}, {90, 100}},
+    .dipping = {cotton, dry_cotton, "BB_Thumb_Tool_2_1.png", {24, 140, 80, 50}, {88.8, 174.87}, {90, 230}, {90, 100}},
     .probe = probe,
     .ring = {289.2, 402.93},
     .injection = injection,
@@ -115,7 +115,7 @@ class Baby_Born_View : public Ward_Scene {
   Point target(int index) const {
     switch (index) {
       case probe: return ward.ring;
-      case cotton: return Is_Dipped ? Tool_Dirt_2_Pos : Point{88.8, 174.87};
+      case cotton: return Is_Dipped ? Tool_Dirt_2_Pos : ward.dipping.hint_end;
       case injection: return Tool_Dirt_2_Pos;
       case pump: return {217.2, 169.46};
       case cream:
@@ -155,6 +155,11 @@ class Baby_Born_View : public Ward_Scene {
       case mask: return Tool13_Action();
       default: return Tool7_Action(moved);
     }
+  }
+
+  void tool_released(Tool& released) override {
+    Ward_Scene::tool_released(released);
+    if (released.number == probe) hide_ring();
   }
 
   void tool_returned(Tool& returned) override {

@@ -26,7 +26,7 @@ constexpr Tool_Plan tool_plans[] = {
 
 constexpr Ward ward{
     .tray_x = 80,
-    .dipping = {towel, folded_towel, open_towel, {55.2, 140, 40, 10}, {100, 250}, {100, 150}},
+    .dipping = {towel, folded_towel, open_towel, {55.2, 140, 40, 10}, {105.6, 148.73}, {100, 250}, {100, 150}},
     .probe = probe,
     .ring = {464.4, 308.28},
     .injection = injection,
@@ -132,7 +132,7 @@ class Care_View : public Ward_Scene {
     };
     switch (index) {
       case cotton: return Tool_Dirt_1_Pos;
-      case towel: return Is_Dipped ? first(Tool_Dirt_2, is_dirty) : Point{105.6, 148.73};
+      case towel: return Is_Dipped ? first(Tool_Dirt_2, is_dirty) : ward.dipping.hint_end;
       case cream: return first(Tool_Dirt_4, is_dirty);
       case steamer: return Tool_Dirt_5_Pos;
       case eye_drops: return first(Tool_Dirt_6, is_untagged);
@@ -189,6 +189,7 @@ class Care_View : public Ward_Scene {
     Ward_Scene::tool_returned(returned);
     if (returned.number == cream) returned.in_hand->set_picture(idle_cream);
     if (returned.number == steamer) put_out(Steam_Fx);
+    if (returned.number == probe) hide_ring();
   }
 
   void count_stroke(double percent) {
@@ -197,14 +198,13 @@ class Care_View : public Ward_Scene {
     step_bar->add_percent(percent);
   }
 
-  // One stroke on one of several patches. True when that patch is gone.
-  bool rub_patch(Sprite* patch, int step) {
+  // One stroke on one of several patches.
+  void rub_patch(Sprite* patch, int step) {
     count_stroke(0.26);
     log_line("Tool2_Dirt=%d", patch->opacity() - step);
-    if (!rub_off(patch, step, 5)) return false;
+    if (!rub_off(patch, step, 5)) return;
     hand->Particle(patch->position(), 0.1);
     show_arrow_hint();
-    return true;
   }
 
   // The cotton wipes the runny nose.
@@ -230,8 +230,9 @@ class Care_View : public Ward_Scene {
     Dust_Fx->set_position(Touch_Pos + Point{0, 100});
     Sprite* smudge = spot_under_dot(Tool_Dirt_2, is_dirty);
     if (!smudge) return;
+    rub_patch(smudge, 2);
     if (tool_sound.rub("HS_towel_rub.mp3", 0.79)) show_afresh(Dust_Fx);
-    if (!rub_patch(smudge, 2) || first_of(Tool_Dirt_2, is_dirty)) return;
+    if (first_of(Tool_Dirt_2, is_dirty)) return;
     stop_dripping();
     dry_off();
     end_rubbing(tool(towel));
@@ -246,7 +247,7 @@ class Care_View : public Ward_Scene {
   // The thermometer beeps three times.
 
   void Tool3_Action() {
-    if (!Contact_Dot->meets(Rect{400, 410, 40, 20})) return;
+    if (!Contact_Dot->meets(Rect{400, 410, 40, 20}) && !finger_reached(mouth)) return;
     Tool& held = tool(thermometer);
     complete(held);
     run(repeat(3, SoundAction::create("DT_wrong_item.mp3", 0.41)));
@@ -262,9 +263,9 @@ class Care_View : public Ward_Scene {
   void Tool4_Action() {
     Sprite* spot = spot_under_dot(Tool_Dirt_4, is_dirty);
     if (!spot) return;
+    rub_patch(spot, 5);
     tool_sound.rub("BB_Cream.mp3", 0.79);
-    const bool soothed = rub_patch(spot, 5);
-    tool(cream).in_hand->set_picture(soothed ? idle_cream : "CV_Use_Tool_4_1.png");
+    tool(cream).in_hand->set_picture(is_dirty(spot) ? "CV_Use_Tool_4_1.png" : idle_cream);
     if (!first_of(Tool_Dirt_4, is_dirty)) end_rubbing(tool(cream));
   }
 
@@ -287,7 +288,9 @@ class Care_View : public Ward_Scene {
   // Each eye gets five drops; the bottle goes home in between.
 
   void Tool6_Action() {
-    Sprite* eye = spot_under_dot(Tool_Dirt_6, is_untagged);
+    Sprite* eye = first_of(Tool_Dirt_6, [this](const Sprite* sore) {
+      return is_untagged(sore) && (Contact_Dot->meets(sore) || finger_reached(sore->position()));
+    });
     if (!eye) return;
     Tool& bottle = tool(eye_drops);
     complete(bottle);

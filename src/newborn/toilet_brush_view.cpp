@@ -44,6 +44,7 @@ class Toilet_Brush_View : public Washroom_Scene {
     Tray = add<Sprite>("TV_Tray.png", tray_out, {.z = 3});
 
     add_tools(tool_plans);
+    Contact_Dot->set_scale(2.5);  // the tips are far from the finger; a smaller dot misses along the hints
     install(tap);
     for (const int index : {toothbrush, full_cup}) tool(index).thumb->set_tag(waiting);
     paste_hint = tool(toothbrush).thumb->add<Sprite>("TV_Tool_Dirt_2_1.png", {350.3, 45.81}, {.z = 5, .opacity = 0});
@@ -119,7 +120,8 @@ class Toilet_Brush_View : public Washroom_Scene {
     if (!rub_on(paste, 5, 250)) return;
 
     Rub_Count = 0;
-    paste_hint->remove();
+    paste_hint->stop_actions();
+    paste_hint->set_visible(false);
     hand->Particle({567.6, 242.48});
     complete_rubbing(tool(tube), 0.5, [this] {
       Exit_Tool(tube, 0.5);

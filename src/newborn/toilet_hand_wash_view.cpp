@@ -47,6 +47,7 @@ class Toilet_Hand_Wash_View : public Washroom_Scene {
     Dryer_Machine = add<Sprite>("TV_hand_dryer_machine.png", {-500, 658.93});
     add_tools(tool_plans);
     install(tap);
+    Contact_Dot->set_scale({2, 4});  // down to the paw from a finger that follows the hint
     Soap_Bubble = add_spots(*this, "TV_Soap_Bubble.png", Spot_Pos, {.z = 4, .visible = false});
     Water_Drop = add_spots(*this, "water_drop.png", Spot_Pos, {.z = 5, .opacity = 0});
 

@@ -1,5 +1,5 @@
 // The bathroom and the three scenes that it opens.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
@@ -43,17 +43,15 @@ TEST(Bathroom, AFinishedToolCannotBeTakenWhileItLeaves) {
   }
 }
 
-TEST(Bathroom, TheCupsGetThereByFollowingTheHint) {
-  Driver game;
-  game.open("Toilet_Brush_View");
-  ASSERT_TRUE(game.play_until([&] { return game.logs("Teeth_Bubble_cnt 6") > 0; }));
-  game.up();
-  ASSERT_TRUE(game.wait_for("TV_Thumb_3.png"));
-  game.drag({629, 101}, {134, 134}, 1);
-  game.tap("TV_Thumb_4.png");
-  ASSERT_TRUE(game.wait_for("TV_Thumb_5.png"));
-  game.drag({134, 134}, {397, 430}, 1);
-  EXPECT_EQ(game.sounds("TV_gargeling.mp3"), 1);
+TEST(Bathroom, AFingerThatFollowsAHintDoesItsStep) {
+  expect_hints_work("Toilet_Main_View", {{"TV_Thumb_1.png", {626, 61}, {563, 253}, "RC_WaterClean.mp3"},
+                                         {"Hand_Indication.png", {413, 237}, {397, 430}, "TV_Tooth_Brush.mp3"},
+                                         {"TV_Thumb_3.png", {629, 101}, {134, 134}, "HS_Put_Sound.mp3"},
+                                         {"TV_Thumb_5.png", {134, 134}, {397, 430}, "TV_gargeling.mp3"},
+                                         {"TV_Thumb_6.png", {635, 157}, {397, 430}, "TV_Mouth_Spray.mp3"},
+                                         {"TV_Toilet_Thumb_5.png", {128, 135}, {415, 105}, "counter *"},
+                                         {"HW_Thumb_1.png", {139, 705}, {247, 492}, "snd_Soap_Rub.mp3"},
+                                         {"HW_Thumb_3.png", {137, 718}, {247, 492}, "HS_towel_rub.mp3"}});
 }
 
 }  // namespace

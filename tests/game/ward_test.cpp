@@ -1,5 +1,5 @@
 // The birth and the care of the baby.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
@@ -34,6 +34,38 @@ TEST(Care, CountsStrokesAndDrops) {
   expect_finishes(game);
   EXPECT_EQ(game.logs("temp_cnt *"), 254 + 3 * 126 + 6 * 51);
   EXPECT_EQ(game.sounds("PC_Drop.mp3"), 2 * 5);
+}
+
+TEST(Birth, AFingerThatFollowsAHintDoesItsStep) {
+  expect_hints_work(birth, {{"BB_Thumb_Tool_1.png", {163, 92}, {289, 403}, "BP_heart_beat.mp3"},
+                            {"BB_Thumb_Tool_2.png", {211, 114}, {89, 175}, "DT_snd_liquidsuck.mp3"},
+                            {"BB_Thumb_Tool_2_1.png", {90, 230}, {226, 180}, "DT_cotton_rub.mp3"},
+                            {"BB_Thumb_Tool_3.png", {178, 63}, {226, 180}, "DT_Injection.mp3"},
+                            {"BB_Thumb_Tool_4.png", {163, 106}, {217, 169}, "HS_Put_Sound.mp3"},
+                            {"BB_Thumb_Tool_5.png", {150, 79}, {469, 320}, "BB_Cream.mp3"},
+                            {"BB_Thumb_Tool_6.png", {161, 81}, {469, 320}, "BB_Cream.mp3"},
+                            {"BB_Thumb_Tool_7.png", {228, 94}, {180, 460}, "DT_Eat.mp3"},
+                            {"BB_Thumb_Tool_8.png", {148, 80}, {180, 460}, "DT_Eat.mp3"},
+                            {"BB_Thumb_Tool_9.png", {68, 59}, {180, 460}, "DT_Eat.mp3"},
+                            {"BB_Thumb_Tool_10.png", {82, 104}, {180, 460}, "DT_Eat.mp3"},
+                            {"BB_Thumb_Tool_11.png", {152, 117}, {180, 460}, "BP_Girl_Drink.mp3"},
+                            {"BB_Thumb_Tool_13.png", {151, 83}, {194, 489}, "BP_heart_beat.mp3"}});
+}
+
+TEST(Care, AFingerThatFollowsAHintDoesItsStep) {
+  expect_hints_work(care, {{"CV_Thumb_Tool_1.png", {96, 109}, {398, 482}, "DT_cotton_rub.mp3"},
+                           {"CV_Thumb_Tool_2.png", {44, 73}, {106, 149}, "DT_snd_liquidsuck.mp3"},
+                           {"CV_Use_Tool_2.png", {91, 235}, {498, 304}, "HS_towel_rub.mp3"},
+                           {"CV_Thumb_Tool_3.png", {76, 69}, {416, 443}, "DT_wrong_item.mp3"},
+                           {"CV_Thumb_Tool_4.png", {107, 89}, {373, 361}, "BB_Cream.mp3"},
+                           {"CV_Thumb_Tool_5.png", {100, 90}, {412, 647}, "HS_Put_Sound.mp3"},
+                           {"CV_Thumb_Tool_6.png", {95, 167}, {327, 571}, "HS_Put_Sound.mp3"},
+                           {"Hand_Indication.png", {95, 167}, {494, 580}, "HS_Put_Sound.mp3"},
+                           {"BB_Thumb_Tool_1.png", {154, 90}, {464, 308}, "BP_heart_beat.mp3"},
+                           {"BB_Thumb_Tool_3.png", {95, 137}, {263, 322}, "DT_Injection.mp3"},
+                           {"CV_Thumb_Tool_11.png", {72, 127}, {266, 316}, "DT_Put_Sound.mp3"},
+                           {"FS_Syrup_Bottle_3.png", {121, 69}, {422, 441}, "FS_drink_syrup.mp3"},
+                           {"CV_Thumb_Tool_13.png", {101, 78}, {450, 165}, "DT_Put_Sound.mp3"}});
 }
 
 TEST(Ward, AToolThatHasJustDoneItsWorkCannotBeTaken) {

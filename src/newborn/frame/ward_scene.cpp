@@ -37,12 +37,6 @@ void Ward_Scene::add_bowl(const char* back, const char* front, Point at, const L
   Bowl_Front->set_z(bowl_front_z);
 }
 
-// The heart beat and the clock play on while no tool is in the hand.
-void Ward_Scene::scene_left() {
-  Tool_Scene::scene_left();
-  tool_sound.stop();
-}
-
 void Ward_Scene::Enter_Tool(int index, Seconds delay) {
   Tool& coming = tool(index);
   tray_picture_->run(wait(delay), slide({ward_.tray_x, tray_y}));
@@ -73,7 +67,6 @@ void Ward_Scene::tool_picked(Tool& picked) {
 }
 
 void Ward_Scene::tool_released(Tool& released) {
-  if (released.number == ward_.probe) hide_ring();
   if (released.number == ward_.dipping.tool) dry_off();
 }
 
@@ -95,7 +88,7 @@ void Ward_Scene::end_rubbing(Tool& rubbed) {
 // The probe is laid on the ring, and the monitor shows the heart beat.
 
 void Ward_Scene::lay_probe(Point at, Seconds listening) {
-  if (!Contact_Dot->meets(Red_Ring)) return;
+  if (!Contact_Dot->meets(Red_Ring) && !finger_reached(ward_.ring)) return;
   Tool& probe = tool(ward_.probe);
   complete(probe);
   hide_ring();
@@ -121,7 +114,7 @@ void Ward_Scene::hide_ring() {
 
 void Ward_Scene::dip() {
   const Dipping& dipping = ward_.dipping;
-  if (!Contact_Dot->meets(dipping.liquid)) return;
+  if (!Contact_Dot->meets(dipping.liquid) && !finger_reached(dipping.hint_end)) return;
   Tool& dipped = tool(dipping.tool);
   complete(dipped);
   hand->HideHand();
@@ -150,7 +143,7 @@ void Ward_Scene::dry_off() {
 // The injection empties itself, and the spot is gone.
 
 void Ward_Scene::inject(Sprite* spot, Point from) {
-  if (!Contact_Dot->meets(spot)) return;
+  if (!Contact_Dot->meets(spot) && !finger_reached(spot->position())) return;
   Tool& injection = tool(ward_.injection);
   complete(injection);
   play_effect("DT_Injection.mp3");

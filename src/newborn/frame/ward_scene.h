@@ -11,6 +11,7 @@ struct Dipping {
   const char* dry_thumb;
   const char* wet;
   Rect liquid;
+  Point hint_end;
   Point above;   // where the tool starts from, and then waits to be picked up again
   Point bottom;  // how deep it goes
 };
@@ -33,9 +34,6 @@ constexpr Tool_Plan injection_plan(int number, Point slot) {
 }
 
 class Ward_Scene : public Tool_Scene {
- public:
-  void scene_left() override;
-
  protected:
   Ward_Scene(std::string class_name, const Frame& frame, const Tray& tray, const Ward& ward);
 
@@ -59,6 +57,7 @@ class Ward_Scene : public Tool_Scene {
 
   virtual void tool_dipped() {}  // it rests above the bowl, wet
   void dry_off();
+  void hide_ring();
   void end_rubbing(Tool& rubbed);
 
   Sprite* Red_Ring = nullptr;
@@ -68,8 +67,6 @@ class Ward_Scene : public Tool_Scene {
   bool Is_Dipped = false;
 
  private:
-  void hide_ring();
-
   Ward ward_;
   double exit_x_;
   Sprite* tray_picture_ = nullptr;
