@@ -77,7 +77,8 @@ class Baby_Play_View : public Newborn_Scene {
     for (int toy = 0; toy < toy_count; ++toy) {
       const bool first_page = toy < toys_a_page;
       const Point start = Thumb_Pos[toy % toys_a_page] - Point{0, first_page ? 500 : 0};
-      Thumb_Sprite[toy] = add<Sprite>(formatted("PV_Thumb_%d.png", toy + 1), start, {.visible = first_page});
+      Thumb_Sprite[toy] = add<Sprite>(formatted("PV_Thumb_%d.png", toy + 1), start,
+                                      {.scale = first_page ? 1 : 0, .visible = first_page});
     }
     Next_Page_Btn = add<Sprite>("PV_Next_Button.png", {next_arrow_spot.x, -500});
     Prev_Page_Btn = add<Sprite>("PV_Next_Button.png", {prev_arrow_spot.x, -500}, {.flipped = true, .opacity = greyed});

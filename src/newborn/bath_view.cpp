@@ -4,7 +4,6 @@
 namespace newborn {
 namespace {
 
-// Number 7 is the bubbles, which never enter the tray.
 enum {
   tub = 1,
   pump,
@@ -12,7 +11,8 @@ enum {
   baby,
   mop,
   bubble_bath,
-  soap = 8,
+  bubbles,  // never enter the tray
+  soap,
   shower,
   towel,
   visor,
@@ -26,7 +26,8 @@ enum {
   nappy
 };
 
-constexpr int never_carried = 0;  // a tag for the tub, the pump and the shower
+// Further tags of thumbnails.
+enum { shower_ready = 10, emptied = 20, afloat = 100 };
 
 constexpr Point above_finger{0, 100};
 constexpr Tool_Plan tool_plans[] = {
@@ -36,6 +37,7 @@ constexpr Tool_Plan tool_plans[] = {
     {baby, "BV_Thumb_Tool_4.png", "BV_Thumb_Tool_4.png", {217.2, 337.13}},
     {mop, "BV_Thumb_Tool_5.png", "BV_Thumb_Tool_5.png", {111.6, 428.17}, {0, 0}, {0, -200}},
     {bubble_bath, "BV_Thumb_Tool_6.png", "BV_Thumb_Tool_6.png", {96, 195.61}, above_finger, {40, 110}},
+    {bubbles, "BV_Thumb_Tool_7.png", nullptr, {228, 93.75}},
     {soap, "BV_Thumb_Tool_8.png", "BV_Thumb_Tool_8.png", {147.6, 80.23}, above_finger},
     {shower, "BV_Thumb_Tool_9.png", nullptr, {487.2, 937.46}},
     {towel, "BV_Thumb_Tool_10.png", "BV_Thumb_Tool_10.png", {103.2, 165.86}, above_finger},
@@ -159,12 +161,15 @@ class Bath_View : public Tool_Scene {
 
   bool touch_began(const Touch& touch) override {
     if (presses < pump_presses && Pump_Area->contains(touch.at) && input_guard.idle()) Tool2_Action();
-    if (shower_ready && tool(shower).thumb->contains(touch.at)) run_shower();
-    const auto touched = [&](const Sprite* bubble) { return is_untagged(bubble) && bubble->contains(touch.at); };
-    if (Sprite* bubble = first_of(Bubble, touched)) {
-      pop(bubble);
-    } else {
-      pick_up_at(touch.at);
+    if (tool(shower).thumb->tag() == shower_ready && tool(shower).thumb->contains(touch.at)) run_shower();
+    for (int k = tub; k <= nappy && !carried(); ++k) {
+      if (k <= std::ssize(Bubble) && is_untagged(Bubble[k - 1]) && Bubble[k - 1]->contains(touch.at)) {
+        pop(Bubble[k - 1]);
+        break;
+      }
+      if (k < bucket) continue;
+      log_line("Thumb tool %d %d", k, tool(k).thumb->tag());
+      if (k != shower && can_pick(tool(k), touch.at)) pick_up(tool(k), touch.at);
     }
     return true;
   }
@@ -172,7 +177,6 @@ class Bath_View : public Tool_Scene {
  private:
   void set_up_tools() {
     add_tools(tool_plans);
-    for (const int index : {tub, pump, shower}) tool(index).thumb->set_tag(never_carried);
     tool(tub).thumb->set_z(2);
     tool(baby).thumb->set_z(6);
     tool(shower).thumb->set_position(tool(shower).slot);
@@ -260,9 +264,9 @@ class Bath_View : public Tool_Scene {
   }
 
   // Ends a step by setting the carried thing down.
-  void put_down(Tool& thing, Point at) {
+  void put_down(Tool& thing, Point at, int tag = used) {
     play_effect("HS_Put_Sound.mp3");
-    complete(thing);
+    complete(thing, tag);
     thing.in_hand->set_position(at);
   }
 
@@ -398,12 +402,12 @@ class Bath_View : public Tool_Scene {
   // The shower rinses off the soap, and later the shampoo.
 
   void offer_shower() {
-    shower_ready = true;
+    tool(shower).thumb->set_tag(shower_ready);
     hand->Blink({466.8, 928.45});
   }
 
   void run_shower() {
-    shower_ready = false;
+    tool(shower).thumb->set_tag(emptied);
     Bubble_Particle->stop();
     hand->HideHand();
     Bg_Sprite->run(repeat(2, SoundAction::create("CR_Shower.mp3", 2.64)));
@@ -470,6 +474,7 @@ class Bath_View : public Tool_Scene {
 
   void Tool13_Action(Tool& blower) {
     Sprite* drop = spot_under_dot(Drop, is_untagged);
+    if (!drop && is_untagged(Drop[0]) && finger_reached(goal_of(dryer))) drop = Drop[0];
     if (!drop) return;
     hand->HideArrow1();
     drop->stop_actions();
@@ -488,7 +493,7 @@ class Bath_View : public Tool_Scene {
   void Tool14_Action(Tool& toy) {
     const Point target = goal_of(toy.number);
     if (!toy.in_hand->contains(target)) return;
-    put_down(toy, target);
+    put_down(toy, target, afloat);
     toy.in_hand->set_picture(formatted("BV_Use_Tool_%d.png", toy.number));
     toy.in_hand->set_z(5);
     toy.in_hand->run(bobbing(up_first, target));
@@ -528,6 +533,7 @@ class Bath_View : public Tool_Scene {
     put_out(Powder_Particle);
     hand->Particle({442.8, 289.35}, 0.1);
     complete_rubbing(shaker, 0, [this] { hand_over(powder, 0, 1); });
+    shaker.thumb->set_tag(emptied);
   }
 
   void Tool19_Action(Tool& fresh) {
@@ -553,7 +559,6 @@ class Bath_View : public Tool_Scene {
   Particles* Powder_Particle = nullptr;
   Particles* Soap_Particle = nullptr;
   Particles* Shower_Particle = nullptr;
-  bool shower_ready = false;
   int presses = 0;
   int shakes = 0;
   int soaped = 0;  // these two are only logged

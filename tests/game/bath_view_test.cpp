@@ -6,7 +6,7 @@ constexpr Point pump{132, 203};
 
 int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
 
-bool bar_is_full(const Driver& game) { return game.look().all("RC_Progressbar.png").at(0).percent == 100; }
+double bar_percent(const Driver& game) { return game.look().all("RC_Progressbar.png").at(0).percent.value(); }
 
 TEST(BabyBath, TakesEveryStrokeAndEndsOnce) {
   Driver game;
@@ -17,8 +17,22 @@ TEST(BabyBath, TakesEveryStrokeAndEndsOnce) {
   game.wait(5);
   EXPECT_EQ(game.logs("temp_cnt *"), 3 * 127 + 254);
   EXPECT_EQ(game.logs("counter *"), 3 + 12);
+  EXPECT_GT(game.logs("Thumb tool 16 100"), 0);
   EXPECT_EQ(game.sounds("BV_Bubble_Tap.mp3"), 12);
   EXPECT_EQ(game.sounds("RC_cheer.mp3"), 1);
+}
+
+// The walkthrough follows the hints of the things that are dropped.
+TEST(BabyBath, AFingerThatFollowsAHintBeginsTheRubbing) {
+  Driver game;
+  game.open("Bath_View");
+  for (const int tool : {5, 8, 10, 13, 18}) {
+    const std::string picture = "BV_Thumb_Tool_" + std::to_string(tool) + ".png";
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture); })) << picture;
+    game.up();
+    ASSERT_TRUE(follow_hint(game)) << picture;
+    EXPECT_GT(bar_percent(game), 0) << picture;
+  }
 }
 
 TEST(BabyBath, AFinishedToolCannotBeTakenWhileItLeaves) {
@@ -29,7 +43,7 @@ TEST(BabyBath, AFinishedToolCannotBeTakenWhileItLeaves) {
   Driver game;
   game.open("Bath_View");
   for (const auto& [picture, slot] : tools) {
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture) && bar_is_full(game); })) << picture;
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture) && bar_percent(game) == 100; })) << picture;
     game.up();
     const int before = picks(game);
     for (int taps = 0; taps < 25; ++taps) game.tap(slot);

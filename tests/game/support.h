@@ -24,6 +24,25 @@ inline void expect_finishes(Driver& game) {
   EXPECT_EQ(game.subjects("error"), Names{});
 }
 
+// Watches the newborn game's hand slide once, then drags a finger the same way. False if no hand slid.
+inline bool follow_hint(Driver& game) {
+  const auto fingertip_at_next = [&](bool sliding) -> std::optional<Point> {
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto hand = game.look().find("Hand_Indication.png");
+      const bool slides = hand && hand->opacity == 255;  // it fades where it stops
+      if (slides == sliding)
+        return hand ? Point{hand->box.x + 0.3 * hand->box.width, hand->box.y + hand->box.height} : Point{};
+      game.wait(1.0 / 60);
+    }
+    return std::nullopt;
+  };
+  fingertip_at_next(true);  // this slide may have begun already, or before the thing was in its place
+  fingertip_at_next(false);
+  const auto from = fingertip_at_next(true), to = fingertip_at_next(false);
+  if (from && to) game.drag(*from, *to, 1);
+  return from && to;
+}
+
 // The commands that `finish` and `fumble` have given, as a script.
 inline std::string inputs_of(const Driver& game) {
   std::string script;
