@@ -1,11 +1,10 @@
 // Level 13 begins at the washing machine: first the white clothes go through it, then the coloured ones.
 #include "newborn/frame/laundry.h"
-#include "newborn/frame/tool_scene.h"
 
 namespace newborn {
 namespace {
 
-enum { powder = 1, liquid };
+enum { powder = 1, liquid, first_cloth };
 
 constexpr Point above_finger{0, 120};
 constexpr Tool_Plan tool_plans[] = {
@@ -19,7 +18,8 @@ constexpr const char* drawer_closed = "CC_washing_machine_box_close.png";
 constexpr Point porthole{496.8, 499.38};
 constexpr Rect drum_area{425, 462, 100, 50};
 constexpr Rect drawer_area{583, 666, 80, 30};
-constexpr int basket_z = 3, drum_z = 4;  // of a cloth that lies there
+constexpr Point drum_hint{489.6, 502.08};
+constexpr int drum_z = 4;  // of a cloth that lies there
 
 // A cloth's name says where it has to go: into the drum, back into its basket, or nowhere just now.
 constexpr const char* dirty = "Dirty";
@@ -76,6 +76,7 @@ constexpr Load_Plan load_plans[] = {
 struct Cloth : Cloth_Plan {
   int number;
   Sprite* sprite;
+  Tool* handle;
 
   bool is(const char* state) const { return sprite->name() == state; }
   bool waits() const { return is(dirty) || is(clean); }
@@ -87,10 +88,9 @@ struct Load : Load_Plan {
   std::vector<Cloth> washing{};
 };
 
-class Cloth_Clining_View : public Tool_Scene {
+class Cloth_Clining_View : public Laundry_Scene {
  public:
-  Cloth_Clining_View()
-      : Tool_Scene("Cloth_Clining_View", {.icon_spot = 1, .hint_z = 1000}, {.exit_x = -500, .in_hand_z = 30}) {
+  Cloth_Clining_View() : Laundry_Scene("Cloth_Clining_View", 1) {
     add<Sprite>("CC_Bg.png", canvas_centre, {.z = 1});
     Machine_Plug = add<Sprite>("CC_machine_plug_2.png", {242.4, 474.14}, {.z = 1});
     Machine = add<Sprite>("CC_Washing_Machine.png", {465.6, 546.25}, {.z = 2});
@@ -119,21 +119,11 @@ class Cloth_Clining_View : public Tool_Scene {
       (this->*on_tap)();
     }
     View_Next_Btn->take_tap(touch.at);
-    if (!held) pick_cloth_at(touch.at);
-    pick_up_at(touch.at);
+    pick_cloth_at(touch.at);
+    for (const int detergent : {powder, liquid}) {
+      if (can_pick(tool(detergent), touch.at)) pick_up(tool(detergent), touch.at);
+    }
     return true;
-  }
-
-  void touch_moved(const Touch& touch) override {
-    Tool_Scene::touch_moved(touch);
-    if (held) drag_cloth(touch.at);
-  }
-
-  void touch_ended(const Touch& touch) override {
-    Tool_Scene::touch_ended(touch);
-    if (!held) return;
-    held.put_back(picked->is(dirty) ? picked->in_basket : picked->in_drum);
-    hand->HideArrow1();
   }
 
   void scene_left() override {
@@ -151,13 +141,18 @@ class Cloth_Clining_View : public Tool_Scene {
     int number = 0;
     for (const Cloth_Plan& cloth : plan.clothes) {
       const std::string picture = formatted("CC_%s_cloth_dirt_%d.png", plan.kind, ++number);
-      added.washing.push_back(
-          {cloth, number, add<Sprite>(picture, cloth.in_basket + plan.off_screen, {.z = basket_z})});
+      auto* sprite = add<Sprite>(picture, cloth.in_basket + plan.off_screen, {.z = basket_z});
+      added.washing.push_back({cloth, number, sprite, &add_loose_tool(next_tool++, sprite, hanging)});
     }
     loads.push_back(std::move(added));
   }
 
   Load& load() { return loads[Wash_Cycle - 1]; }
+
+  void tool_moved(Tool& moved) override {
+    if (moved.number >= first_cloth) return drag_cloth();
+    if (moved.in_hand->meets(drawer_area)) moved.number == powder ? Tool1_Action() : Tool2_Action();
+  }
 
   // The machine answers one tap at a time.
 
@@ -208,7 +203,7 @@ class Cloth_Clining_View : public Tool_Scene {
   // False when no cloth is left to carry.
   bool show_cloth_hint() {
     for (const Cloth& cloth : load().washing) {
-      if (cloth.is(dirty)) hand->OneWayMove(cloth.in_basket, {489.6, 502.08}, 0, 0.5);
+      if (cloth.is(dirty)) hand->OneWayMove(cloth.in_basket, drum_hint, 0, 0.5);
       if (cloth.is(clean)) hand->OneWayMove(cloth.in_drum, cloth.in_basket, 0, 0.5);
       if (cloth.waits()) return true;
     }
@@ -217,30 +212,40 @@ class Cloth_Clining_View : public Tool_Scene {
 
   void pick_cloth_at(Point at) {
     for (const Cloth& cloth : load().washing) {
-      if (!cloth.waits() || !cloth.sprite->contains(at)) continue;
+      if (!cloth.waits() || !grab(*cloth.handle, at)) continue;
       picked = &cloth;
-      held.take(cloth.sprite);
-      hand->HideHand();
+      cloth.sprite->set_z(held_z);
       hand->Arrow1Indi(cloth.is(dirty) ? Point{495.6, 501.18} : load().basket_arrow);
       return;
     }
   }
 
-  void drag_cloth(Point finger) {
-    held.follow(finger);
+  void drag_cloth() {
     if (Wash_Cycle == 2) log_line("Name %d,%s", picked->number, picked->sprite->name().c_str());
-    if (picked->is(dirty) && held.meets(drum_area)) {
+    const Rect contact = contact_of(picked->sprite);
+    if (picked->is(dirty) && (contact.meets(drum_area) || finger_reached(drum_hint))) {
       put_cloth(picked->in_drum, drum_z, &Cloth_Clining_View::show_door_close_hint);
-    } else if (picked->is(clean) && held.meets(load().basket_area)) {
+    } else if (picked->is(clean) && (contact.meets(load().basket_area) || finger_reached(picked->in_basket))) {
       put_cloth(picked->in_basket, basket_z, &Cloth_Clining_View::load_done);
     }
   }
 
+  void tool_released(Tool& released) override {
+    if (released.number < first_cloth) return;
+    picked->is(dirty) ? lay_cloth(picked->in_basket, basket_z) : lay_cloth(picked->in_drum, drum_z);
+  }
+
+  void lay_cloth(Point at, int z) {
+    picked->handle->home = at;
+    picked->sprite->set_position(at);
+    picked->sprite->set_z(z);
+  }
+
   void put_cloth(Point at, int z, Step after_the_last) {
-    hand->HideArrow1();
+    complete(*picked->handle);
     play_effect("HS_Put_Sound.mp3");
     picked->sprite->set_name(placed);
-    held.put_down(at, z);
+    lay_cloth(at, z);
     hand->Particle(at, 0.5);
     if (!show_cloth_hint()) (this->*after_the_last)();
   }
@@ -270,10 +275,6 @@ class Cloth_Clining_View : public Tool_Scene {
   }
 
   void show_hand_hint(int index) override { hand->OneWayMove(tool(index).slot, {624, 675.15}, 0, 0.5); }
-
-  void tool_moved(Tool& moved) override {
-    if (moved.in_hand->meets(drawer_area)) moved.number == powder ? Tool1_Action() : Tool2_Action();
-  }
 
   void pour(Tool& detergent, const char* picture, Point at, Particles* stream, Action then) {
     complete(detergent);
@@ -352,10 +353,10 @@ class Cloth_Clining_View : public Tool_Scene {
   Particles* Liquid_Particle = nullptr;
   Onward_Button* View_Next_Btn = nullptr;
   std::vector<Load> loads;
+  int next_tool = first_cloth;
   int Wash_Cycle = 1;
   Sprite* to_tap = nullptr;  // null while the machine waits for no tap
   Step on_tap = nullptr;
-  Held_Cloth held;
   const Cloth* picked = nullptr;  // the last one taken
   SoundId Machine_Sound_Id = 0;
 };

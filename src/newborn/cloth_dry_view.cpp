@@ -20,77 +20,64 @@ constexpr Cloth_Plan cloth_plans[] = {
     {4, {148.8, 367.77}, {90, 798.65}},    {5, {241.2, 346.14}, {247.2, 799.55}},
 };
 
-struct Cloth : Cloth_Plan {
-  Sprite* sprite;  // hidden once it hangs: its outline then shows it
-  Sprite* outline;
-};
-
-class cloth_dry_view : public Newborn_Scene {
+class cloth_dry_view : public Laundry_Scene {
  public:
-  cloth_dry_view() : Newborn_Scene("cloth_dry_view", {.icon_spot = 3, .hint_z = 1000}) {
+  cloth_dry_view() : Laundry_Scene("cloth_dry_view", 3) {
     add<Sprite>("CD_Bg.png", canvas_centre);
     for (int n = 4; n >= 1; --n) add<Sprite>(formatted("CD_White_Cloth_%d.png", n), hung_white_points[n - 1]);
     Basket = add<Sprite>("CC_Basket_2.png", Basket_Pos + off_screen, {.z = 2, .flipped = true});
     Basket_Up = add<Sprite>("CC_Basket_Up_2.png", Basket_Pos + off_screen, {.z = 4, .flipped = true});
     for (const Cloth_Plan& plan : cloth_plans) {
-      clothes.push_back({plan,
-                         add<Sprite>(formatted(basket_picture, plan.number), plan.in_basket + off_screen, {.z = 3}),
-                         add<Sprite>(formatted("CD_Cloth_Shadow_%d.png", plan.number), plan.on_line, {.z = 2})});
+      auto* cloth = add<Sprite>(formatted(basket_picture, plan.number), plan.in_basket + off_screen, {.z = basket_z});
+      add_loose_tool(plan.number, cloth, hanging).home = plan.in_basket;
+      Cloth_Shadow.push_back(add<Sprite>(formatted("CD_Cloth_Shadow_%d.png", plan.number), plan.on_line, {.z = 2}));
     }
     add<Sprite>("CD_Clip.png", {393.6, 892.39}, {.z = 5});
     View_Next_Btn = Onward_Button::add_to(*this, {{708, 960}, create_cloth_iron_view});
 
-    hand->OneWayMove(clothes.front().in_basket, clothes.front().on_line, 0, 2);
+    hand->OneWayMove(cloth_plans[0].in_basket, cloth_plans[0].on_line, 0, 2);
     run(wait(1), [this] { Enter_Basket(); });
   }
 
   bool touch_began(const Touch& touch) override {
-    if (!held) pick_cloth_at(touch.at);
+    for (const Cloth_Plan& plan : cloth_plans) {
+      if (tool(plan.number).thumb->tag() == armed) grab(tool(plan.number), touch.at);
+    }
     View_Next_Btn->take_tap(touch.at);
     return true;
-  }
-
-  void touch_moved(const Touch& touch) override {
-    if (!held) return;
-    held.follow(touch.at);
-    if (held.meets(Held_Cloth::contact_at(picked->on_line))) hang_cloth();
-  }
-
-  void touch_ended(const Touch&) override {
-    if (!held) return;
-    held.put_back(picked->in_basket);
-    picked->sprite->set_picture(formatted(basket_picture, picked->number));
-    hand->HideArrow1();
   }
 
  private:
   void Enter_Basket() {
     Basket->run(slide(Basket_Pos));
     Basket_Up->run(move_to(0.5, Basket_Pos, back_in));
-    for (const Cloth& cloth : clothes) cloth.sprite->run(move_to(0.5, cloth.in_basket, back_in));
+    for (const Cloth_Plan& plan : cloth_plans) tool(plan.number).thumb->run(move_to(0.5, plan.in_basket, back_in));
   }
 
-  void pick_cloth_at(Point at) {
-    for (const Cloth& cloth : clothes) {
-      if (!cloth.sprite->visible() || !cloth.sprite->contains(at)) continue;
-      picked = &cloth;
-      held.take(cloth.sprite);
-      cloth.sprite->set_picture(formatted(spread_picture, cloth.number));
-      hand->HideHand();
-      hand->Arrow1Indi(cloth.on_line);
-      return;
-    }
+  Sprite* outline_of(const Tool& cloth) const { return Cloth_Shadow[cloth.number - 1]; }
+
+  void tool_picked(Tool& cloth) override {
+    cloth.thumb->set_z(held_z);
+    cloth.thumb->set_picture(formatted(spread_picture, cloth.number));
+    point_arrow_at(outline_of(cloth));
   }
 
-  void hang_cloth() {
-    hand->HideArrow1();
+  void tool_released(Tool& cloth) override {
+    cloth.thumb->set_z(basket_z);
+    cloth.thumb->set_picture(formatted(basket_picture, cloth.number));
+    cloth.thumb->set_position(cloth.home);
+  }
+
+  void tool_moved(Tool& cloth) override {
+    Sprite* outline = outline_of(cloth);
+    if (!contact_of(cloth.thumb).meets(contact_of(outline)) && !finger_reached(outline->position())) return;
+    complete(cloth);
     play_effect("HS_Put_Sound.mp3");
-    held.put_back(picked->on_line);
-    picked->sprite->set_visible(false);
-    picked->outline->set_picture(formatted(spread_picture, picked->number));
-    picked->outline->run(pulse());
-    hand->Particle(picked->on_line, 0.5);
-    if (++Hung_Count < clothes.size()) return;
+    cloth.thumb->set_visible(false);  // its outline shows it from now on
+    outline->set_picture(formatted(spread_picture, cloth.number));
+    outline->run(pulse());
+    hand->Particle(outline->position(), 0.5);
+    if (++Hung_Count < Cloth_Shadow.size()) return;
     View_Next_Btn->View_Enter_Next_Btn();
     cheer();
     hand->Particle(canvas_centre, 1, true);
@@ -99,9 +86,7 @@ class cloth_dry_view : public Newborn_Scene {
   Sprite* Basket = nullptr;
   Sprite* Basket_Up = nullptr;
   Onward_Button* View_Next_Btn = nullptr;
-  std::vector<Cloth> clothes;
-  Held_Cloth held;
-  const Cloth* picked = nullptr;  // the last one taken
+  Spots Cloth_Shadow;
   std::size_t Hung_Count = 0;
 };
 

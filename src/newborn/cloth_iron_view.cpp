@@ -1,12 +1,10 @@
 // The end of level 13: four clothes are ironed, folded and laid on the pile, one after another.
-#include "newborn/frame/newborn_scene.h"
-#include "newborn/frame/spots.h"
-#include "newborn/frame/step_bar.h"
-#include "newborn/frame/tool_sound.h"
+#include "newborn/frame/laundry.h"
 
 namespace newborn {
 namespace {
 
+constexpr int iron = 0;  // as a tool; the clothes go by their numbers
 constexpr Point Iron_Slot{55.2, 820};
 constexpr Point off_screen{-500, 0};
 constexpr Point pile_hint{38.4, 483.15};
@@ -31,53 +29,42 @@ struct Cloth : Cloth_Plan {
 };
 
 enum class Stage { creased, ironed, folded, on_pile };  // of the current cloth
-enum class Held { nothing, iron, cloth };
 
-class cloth_iron_view : public Newborn_Scene {
+class cloth_iron_view : public Laundry_Scene {
  public:
-  cloth_iron_view() : Newborn_Scene("cloth_iron_view", {.icon_spot = 1, .hint_z = 1000}) {
+  cloth_iron_view() : Laundry_Scene("cloth_iron_view", 1) {
     add<Sprite>("CI_bg.png", canvas_centre);
     Iron = add<Sprite>("CI_Iron_thumb.png", Iron_Slot + off_screen, {.z = 10});
+    add_loose_tool(iron, Iron, {0, 50}).home = Iron_Slot;
     Iron_Particle = Iron->add<Particles>("CI_Iron.plist", {108.4, 152.44}, {.z = -1});
     put_out(Iron_Particle);
     for (const Cloth_Plan& plan : cloth_plans) {
       const std::string crease = formatted("CI_Press_Dirt_%d.png", plan.number);
       clothes.push_back({plan, add<Sprite>(formatted("CI_Cloth_%d_1.png", plan.number), {-800, plan.on_board.y}),
                          add_spots(*this, crease.c_str(), plan.crease_points, {.opacity = 0})});
+      add_loose_tool(plan.number, clothes.back().sprite).home = plan.on_board;
     }
     step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 20});
-    Contact_Dot = add<Sprite>("dummy_dot.png", {1200, 92}, {.z = -2, .scale = 5});
+    Contact_Dot->set_scale(5);
 
     Enter_Cloth();
     Enter_Iron();
   }
 
   bool touch_began(const Touch& touch) override {
-    if (Held_Item != Held::nothing) return true;
-    if (stage == Stage::creased && Iron->contains(touch.at)) pick_iron();
-    if (!input_guard.idle() || stage == Stage::on_pile || !cloth().sprite->contains(touch.at)) return true;
-    if (stage == Stage::ironed) {
-      fold();
-    } else if (stage == Stage::folded) {
-      pick_cloth();
-    }
+    if (stage == Stage::creased) grab(tool(iron), touch.at);
+    if (!input_guard.idle()) return true;
+    if (stage == Stage::folded) grab(tool(cloth().number), touch.at);
+    if (stage == Stage::ironed && cloth().sprite->contains(touch.at)) fold();
     return true;
   }
 
-  void touch_moved(const Touch& touch) override {
-    if (Held_Item == Held::iron) move_iron(touch.at);
-    if (Held_Item == Held::cloth) move_cloth(touch.at);
-  }
-
-  void touch_ended(const Touch&) override {
-    if (Held_Item == Held::iron) put_iron_back();
-    if (Held_Item == Held::cloth) put_cloth_back();
-  }
-
-  void scene_left() override { iron_sound.stop(); }
-
  private:
   const Cloth& cloth() const { return clothes[Cloth_No - 1]; }
+
+  void tool_picked(Tool& picked) override { picked.number == iron ? heat_iron() : point_at_pile(); }
+  void tool_moved(Tool& moved) override { moved.number == iron ? move_iron() : move_cloth(moved); }
+  void tool_released(Tool& released) override { released.number == iron ? put_iron_back() : put_cloth_back(); }
 
   void Enter_Cloth() {
     stage = Stage::creased;
@@ -94,25 +81,19 @@ class cloth_iron_view : public Newborn_Scene {
 
   // The iron smooths every crease that it touches.
 
-  void pick_iron() {
-    play_effect("tapbutton.mp3");
-    Held_Item = Held::iron;
-    Iron->stop_actions();  // caught on its way in, it would be pulled out of the hand
+  void heat_iron() {
     Iron->set_picture("CI_Iron_Use.png");
     show_afresh(Iron_Particle);
-    hand->HideHand();
   }
 
-  void move_iron(Point finger) {
-    Iron->set_position(finger + Point{0, 50});
-    Contact_Dot->set_position(Iron->position());
+  void move_iron() {
     for (Sprite* crease : cloth().creases) {
       if (is_dirty(crease) && Contact_Dot->meets(crease)) smooth(crease);
     }
   }
 
   void smooth(Sprite* crease) {
-    iron_sound.rub("CI_Iron_Sound.mp3", 6.71);
+    tool_sound.rub("CI_Iron_Sound.mp3", 6.71);
     log_line("progress_temp_counter %d", ++Rub_Count);
     step_bar->add_percent(0.66);
     if (!rub_off(crease, 5, 10)) return;
@@ -121,14 +102,13 @@ class cloth_iron_view : public Newborn_Scene {
   }
 
   void put_iron_back() {
-    Held_Item = Held::nothing;
     Iron->set_position(Iron_Slot);
     Iron->set_picture("CI_Iron_thumb.png");
     put_out(Iron_Particle);
-    iron_sound.stop();
   }
 
   void end_ironing() {
+    complete(tool(iron));
     stage = Stage::ironed;
     Crease_Done = 0;
     step_bar->set_percent(100);
@@ -155,26 +135,21 @@ class cloth_iron_view : public Newborn_Scene {
 
   // It is carried to the pile.
 
-  void pick_cloth() {
-    play_effect("tapbutton.mp3");
-    Held_Item = Held::cloth;
-    hand->HideHand();
+  void point_at_pile() {
     hand->HideArrow1();  // the arrow of an earlier try is still bouncing, and bounces add up
     hand->Arrow1Indi(pile_hint);
   }
 
   void put_cloth_back() {
-    Held_Item = Held::nothing;
     cloth().sprite->set_position(cloth().on_board);
+    point_at_pile();  // the only hint that is left
   }
 
-  void move_cloth(Point finger) {
-    Sprite* sprite = cloth().sprite;
-    sprite->set_position(finger);
+  void move_cloth(Tool& folded) {
+    Sprite* sprite = folded.thumb;
     if (!sprite->contains(cloth().on_pile)) return;
-    hand->HideArrow1();
+    complete(folded);
     play_effect("HS_Put_Sound.mp3");
-    Held_Item = Held::nothing;
     stage = Stage::on_pile;
     sprite->set_scale(0.6);
     sprite->run(move_to(0.2, cloth().on_pile), wait(0.5), move_by(0.5, off_screen), [this] { next_cloth(); });
@@ -194,13 +169,9 @@ class cloth_iron_view : public Newborn_Scene {
 
   Sprite* Iron = nullptr;
   Particles* Iron_Particle = nullptr;
-  Sprite* Contact_Dot = nullptr;
-  Step_Bar* step_bar = nullptr;
-  Tool_Sound iron_sound{*this};
   std::vector<Cloth> clothes;
   std::size_t Cloth_No = 1;  // after the last cloth the stage stays `on_pile`, in which nothing looks at it
   Stage stage = Stage::creased;
-  Held Held_Item = Held::nothing;
   std::size_t Crease_Done = 0;
   int Fold_Count = 0;
   int Rub_Count = 0;  // only logged

@@ -39,6 +39,32 @@ TEST(Laundry, GoesThroughAllThreeScenes) {
   EXPECT_EQ(game.logs("progress_temp_counter *"), 4 * 3 * 50);
 }
 
+TEST(Laundry, AFingerThatFollowsTheHintsDoesEveryDrop) {
+  const struct {
+    const char* scene;
+    const char* shown;  // with the first hint
+    int drops;
+    const char* sound;
+  } runs[] = {{"Cloth_Clining_View", "CC_White_cloth_dirt_1.png", 4, "HS_Put_Sound.mp3"},
+              {nullptr, "CC_washing_machine_box_open.png", 1, "CC_add_powder.mp3"},
+              {nullptr, "CC_Thumb_Use_1.png", 1, "RC_pour_liquid.mp3"},
+              {nullptr, "CC_White_cloth_clean_1.png", 4 + 5, "HS_Put_Sound.mp3"},
+              {nullptr, "CC_Color_cloth_clean_1.png", 5, "HS_Put_Sound.mp3"},
+              {"cloth_dry_view", "CC_Basket_2.png", 1, "HS_Put_Sound.mp3"},
+              {"cloth_iron_view", "CI_Cloth_1_3.png", 1, "HS_Put_Sound.mp3"}};
+  Driver game;
+  for (const auto& [scene, shown, drops, sound] : runs) {
+    if (scene) game.open(scene);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(shown); })) << shown;
+    game.up();
+    for (int drop = 1; drop <= drops; ++drop) {
+      const int before = game.sounds(sound);
+      ASSERT_TRUE(follow_hint(game)) << shown << ", drop " << drop;
+      ASSERT_EQ(game.sounds(sound), before + 1) << shown << ", drop " << drop;
+    }
+  }
+}
+
 TEST(Laundry, ASecondFingerTakesNoSecondCloth) {
   for (const Basket& basket : baskets) {
     SCOPED_TRACE(basket.scene);

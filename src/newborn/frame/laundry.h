@@ -1,40 +1,28 @@
-// What the washing and the drying scene share.
+// What the three scenes of level 13 share.
 #pragma once
 
-#include <utility>
-
-#include "newborn/frame/newborn_scene.h"
+#include "newborn/frame/tool_scene.h"
 
 namespace newborn {
 
-// The cloth that the finger holds, if any. It hangs above the finger and in front of everything else.
-class Held_Cloth {
- public:
-  static constexpr Size contact_size{35, 35};
-  static Rect contact_at(Point corner) { return {corner.x, corner.y, contact_size.width, contact_size.height}; }
+// Clothes and the iron are loose tools that jump back when they are let go, and can be taken again at once.
+class Laundry_Scene : public Tool_Scene {
+ protected:
+  static constexpr Point hanging{0, 100};  // a cloth, from the finger that holds it
+  static constexpr int basket_z = 3, held_z = 100;
 
-  explicit operator bool() const { return cloth_ != nullptr; }
-
-  void take(Sprite* cloth) {
-    play_effect("tapbutton.mp3");
-    cloth_ = cloth;
-    Saved_Z = cloth->z();
-    cloth->set_z(100);
-    cloth->stop_actions();  // caught on its way in, it would be pulled out of the hand
+  Laundry_Scene(std::string class_name, int icon_spot)
+      : Tool_Scene(std::move(class_name), {.icon_spot = icon_spot, .hint_z = 1000}, {.exit_x = -500, .in_hand_z = 30}) {
   }
 
-  void follow(Point finger) { cloth_->set_position(finger + Point{0, 100}); }
-  bool meets(const Rect& target) const { return contact_at(cloth_->position()).meets(target); }
-
-  void put_back(Point at) { put_down(at, Saved_Z); }
-  void put_down(Point at, int z) {
-    cloth_->set_position(at);
-    std::exchange(cloth_, nullptr)->set_z(z);
+  bool grab(Tool& thing, Point at) {
+    if (carried() || !thing.thumb->contains(at)) return false;
+    thing.thumb->stop_actions();  // caught on its way in, it would be pulled out of the hand
+    pick_up(thing, at, 0);
+    return true;
   }
 
- private:
-  Sprite* cloth_ = nullptr;
-  int Saved_Z = 0;
+  static Rect contact_of(const Sprite* cloth) { return {cloth->position().x, cloth->position().y, 35, 35}; }
 };
 
 // The button that comes down from above the screen and pushes the next part of the level.
