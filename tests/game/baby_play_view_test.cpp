@@ -46,6 +46,16 @@ TEST_F(PlayRoom, EveryToyIsPlayed) {
   EXPECT_EQ(game.sounds("PV_car.mp3"), 1);
 }
 
+TEST_F(PlayRoom, AFingerThatFollowsTheHintsSolvesBothPuzzles) {
+  for (const auto& [thumb, pieces] : {std::pair{"PV_Thumb_1.png", 5}, {"PV_Thumb_4.png", 8}}) {
+    const int before = game.sounds("HS_Put_Sound.mp3");
+    tap_and_wait(thumb);
+    for (int piece = 0; piece < pieces; ++piece) ASSERT_TRUE(follow_hint(game)) << thumb;
+    EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), before + pieces) << thumb;
+    game.wait(5);
+  }
+}
+
 TEST_F(PlayRoom, LeavingAsTheCardsAreDealtKeepsTheAppListening) {
   show_second_page();
   game.tap("kitty_next.png");
