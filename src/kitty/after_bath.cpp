@@ -34,11 +34,11 @@ class After_Bath_View : public Bathroom_Scene {
     Dry_Drop = add_drops(*this, {0, 78}, {4, 4, 4, 4, 2.8, 2.2, 2.5, 1.8, 2.3}, {});
 
     Blower = add<Sprite>("bv_blower.png", {off_right, blower_home.y}, {.flipped = true});
-    Blower_Hit = add<Sprite>("CloseNormal.png", parked, {.scale = {5, 2}, .visible = false});
+    Blower_Hit = add_hit_box(parked, {5, 2});
     Dryer_Air = add<Particles>("dryer_particle.plist", parked);
     Dress = add<Sprite>("bv_dress.png", {off_right, dress_home.y});
-    Dress_Hit = add<Sprite>("CloseNormal.png", parked, {.visible = false});
-    Dress_Target = add<Sprite>("CloseNormal.png", {367.5, 314.5}, {.visible = false});
+    Dress_Hit = add_hit_box(parked);
+    Dress_Target = add_hit_box({367.5, 314.5});
     Dress_Pointer = add<Sprite>("bv_pointer.png", {376.8, 55.89}, {.flipped = true, .visible = false});
     add_bar(374.4);
     Perfume_Panel = add<Sprite>("bv_popup_perfume.png", {off_right, panel_home.y});
@@ -110,7 +110,7 @@ class After_Bath_View : public Bathroom_Scene {
     Blower->run(glide(blower_home), wait(0.3), glide({off_right, blower_home.y}));
     Dress->run(slide_in(1.3, dress_home));
     cue(Tool_Come_Sound, 1.8);
-    hint_after(2.3, Dress_Pointer, pointer_loop(Dress_Pointer->position(), {281.5, 318}));
+    hint_drag(2.3, Dress_Pointer, {281.5, 318});
   }
 
   // Dressing.
@@ -130,7 +130,7 @@ class After_Bath_View : public Bathroom_Scene {
     stop_hint(Dress_Pointer);
     Dress->run(jump_to(0.5, {368, 314.5}, 100));
     Perfume_Panel->run(slide_in(1, panel_home));
-    bar->run(wait(1), move_to(1, bar_home));
+    slide(bar, 1, 1, bar_home);
     cue(Tool_Come_Sound, 1.5);
   }
 
@@ -164,7 +164,7 @@ class After_Bath_View : public Bathroom_Scene {
     step_done(Step::nothing, 0.5);
     Perfume_Spray->run(glide(perfume_home));
     Perfume_Panel->run(wait(0.8), glide({off_right, perfume_home.y}));
-    bar->run(wait(0.5), move_to(1, {off_left, bar_home.y}));
+    slide(bar, 0.5, 1, {off_left, bar_home.y});
     schedule_once("View_Cmplt", 1.5, [this] { View_Cmplt(); });
   }
 

@@ -46,6 +46,7 @@ constexpr Color green{0, 255, 0};
 constexpr Point pointer_home{220.8, 113.58};
 constexpr Point beside_mask{274.8, 587.72};
 constexpr Point beside_bottle{607.2, 340.73};
+constexpr Pace hint_pace{.out = 1, .back = 0.5};
 
 struct Hint {
   enum Shape { travels, travels_from_home, blinks };
@@ -86,27 +87,11 @@ struct Trace {
 class Kitty_Treatment : public Kitty_Scene {
  public:
   Kitty_Treatment() : Kitty_Scene("Kitty_Treatment", {670, 930}) {
-    preload_effects({"machine_button.mp3",
-                     "perfect.mp3",
-                     "wonderful.mp3",
-                     "awesome.mp3",
-                     "fantastic.mp3",
-                     "magic_wand.mp3",
-                     "great.mp3",
-                     "amazing.mp3",
-                     "welldone.mp3",
-                     "pop_up_open.mp3",
-                     "panel_come.mp3",
-                     "timer_heart_beat_loop.mp3",
-                     "bp_2.mp3",
-                     "5.cat.mp3",
-                     "button_touch.mp3",
-                     "rubbing_cream.mp3",
-                     "thermometer_progress_scale_0.mp3",
-                     "scale_up.mp3",
-                     "scale_down.mp3",
-                     "breathing.mp3",
-                     "general_tools_back_to_place.mp3"});
+    preload_effects({"machine_button.mp3", "perfect.mp3", "wonderful.mp3", "awesome.mp3", "fantastic.mp3"});
+    preload_effects({"magic_wand.mp3", "great.mp3", "amazing.mp3", "welldone.mp3", "pop_up_open.mp3"});
+    preload_effects({"panel_come.mp3", "timer_heart_beat_loop.mp3", "bp_2.mp3", "5.cat.mp3", "button_touch.mp3"});
+    preload_effects({"rubbing_cream.mp3", "thermometer_progress_scale_0.mp3", "scale_up.mp3", "scale_down.mp3"});
+    preload_effects({"breathing.mp3", "general_tools_back_to_place.mp3"});
     add_room();
     add_popup();
     add_tools();
@@ -296,7 +281,7 @@ class Kitty_Treatment : public Kitty_Scene {
     Phase = phase;
     const Hint hint = std::ranges::find(steps, phase, &Step::phase)->hint;
     Pointer->stop_actions();
-    schedule_once("hint", hint_delay, [=, this] { start_hint(hint); });
+    hint_after(hint_delay, [=, this] { start_hint(hint); });
   }
 
   void start_hint(const Hint& hint) {
@@ -304,12 +289,12 @@ class Kitty_Treatment : public Kitty_Scene {
       Pointer->run(place(hint.goal), forever(show(), wait(1), hide(), wait(1)));
     } else {
       if (hint.shape == Hint::travels_from_home) Pointer->set_position(pointer_home);
-      Pointer->run(forever(show(), move_to(1, hint.goal), hide(), move_to(0.5, hint.back_to)));
+      Pointer->run(pointer_loop(hint.back_to, hint.goal, hint_pace));
     }
   }
 
   void end_hint(const Hint& hint, Seconds delay) {
-    unschedule("hint");  // one that started now would never be stopped
+    cancel_hint();
     Pointer->stop_actions();
     schedule_once("hint_end", delay, [this, to = hint.afterwards] {
       Pointer->set_visible(false);  // not as an action, which a quick release would stop before it had begun
@@ -351,8 +336,8 @@ class Kitty_Treatment : public Kitty_Scene {
   }
 
   void tools_in(Sprite* icon, Point icon_rest, Sprite* tool, Point tool_rest, Seconds delay) {
-    icon->run(wait(delay), move_to(1, icon_rest, back_out));
-    tool->run(wait(delay), move_to(1, tool_rest, back_out));
+    slide(icon, delay, 1, icon_rest, back_out);
+    slide(tool, delay, 1, tool_rest, back_out);
     cue(Tool_Come, delay);
   }
 

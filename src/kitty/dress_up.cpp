@@ -56,7 +56,7 @@ class kitty_dressup : public Kitty_Scene {
   kitty_dressup() : Kitty_Scene("kitty_dressup", {670, 910}) {
     preload_effects({"panel_come.mp3", "particals_sound2_FINAL.mp3", "button_touch.mp3", "woosh-03.mp3",
                      "starTouch.mp3", "coloring_selected.mp3"});
-    for (const char* voice : appreciation) preload_effects({voice});
+    preload_voices(appreciation);
 
     add<Sprite>("bg51.png", canvas_centre);
     auto* kitten = add<Skeleton>({"view_5_kitty.json", "view_5_kitty.atlas"}, {410, 155}, {.scale = kitten_scale});
@@ -94,11 +94,6 @@ class kitty_dressup : public Kitty_Scene {
   }
 
   void next_button_pressed() override {}  // one click is enough
-
-  void lock_for(Seconds time) {
-    lock_touches();
-    Touch_Method(time);
-  }
 
   // One a second, each out of the one before.
   void bring_category_buttons() {
@@ -168,7 +163,7 @@ class kitty_dressup : public Kitty_Scene {
     thumb->run(spin_to(0.5, 180), spin_to(0.5, 0));
 
     schedule_once("texture_change", flight, [this, &category, item] { texture_change(category, item); });
-    schedule_once("appreciate_sound", flight, [] { play_one_of(appreciation); });
+    cue_one_of("appreciate_sound", appreciation, flight);
   }
 
   void texture_change(const Category& category, int item) {

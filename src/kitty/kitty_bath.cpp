@@ -135,10 +135,6 @@ class kitty_Bath_View : public Bathroom_Scene {
     return pointer;
   }
 
-  Sprite* add_hit_box(Point at, double scale) {
-    return add<Sprite>("CloseNormal.png", at, {.scale = scale, .visible = false});
-  }
-
   void add_tub() {
     add<Sprite>("bv_tub_back.png", tub);
     Shower_Head = add<Sprite>("bv_shower.png", {360, 934.76});
@@ -178,7 +174,7 @@ class kitty_Bath_View : public Bathroom_Scene {
     Cleaner_Drop = add<Sprite>("bv_tub_clean_bottle_drop.png", {312, 294.76}, {.z = 4, .scale = 0, .rotation = 30});
     Cleaner_Pointer = add_pointer({592.8, 97.35}, {.z = 4, .rotation = -30, .flipped = true});
     Cleaner_Wiggle = add_wiggle({595.2, 199.21}, 4);
-    Tub_Hit = add_hit_box(cleaner_target, 1);
+    Tub_Hit = add_hit_box(cleaner_target);
     Brush_Dust = add<Particles>("GreenDust_Particle.plist", parked, {.z = 4});
     Brush = add<Sprite>("bv_tub_clean_brush_2.png", brush_home, {.z = 4, .visible = false});
     Brush_Pointer = add_pointer({165.6, 213.63}, {.z = 4, .flipped = true});
@@ -252,10 +248,6 @@ class kitty_Bath_View : public Bathroom_Scene {
       pointer->set_visible(true);
       step = next;
     });
-  }
-
-  void hint_drag(Seconds delay, Sprite* pointer, Point target) {
-    hint_after(delay, pointer, pointer_loop(pointer->position(), target));
   }
 
   // What several steps show.
@@ -348,7 +340,7 @@ class kitty_Bath_View : public Bathroom_Scene {
     cheer(0.5, small_burst, cleaner_target);
     run(wait(1.2), [this] { step = Step::take_brush; });
     Cleaner_Wiggle->set_position({403.2, 207.32});
-    hint_after(1.3, Cleaner_Wiggle, show());
+    hint_after(1.3, [this] { Cleaner_Wiggle->run(show()); });
   }
 
   void start_scrubbing() {
@@ -359,7 +351,7 @@ class kitty_Bath_View : public Bathroom_Scene {
     Brush->set_visible(true);
     Tub_Hit->set_scale(3.5);
     bar->run(move_to(0.5, bar_home));
-    Brush_Pointer->run(pointer_loop(Brush_Pointer->position(), {222, 396.62}));
+    Brush_Pointer->run(pointer_loop(Brush_Pointer->position(), {222, 396.62}, hint_pace));
     take_brush();
   }
 
@@ -370,8 +362,7 @@ class kitty_Bath_View : public Bathroom_Scene {
                Brush_Pointer->resume_actions();
                Brush_Pointer->set_visible(true);
              }});
-    Brush_Sound_Id = loop_effect("brush_brushing_hair.mp3");
-    pause_effect(Brush_Sound_Id);
+    Brush_Sound_Id = paused_loop("brush_brushing_hair.mp3");
   }
 
   void rest_brush() {
@@ -522,7 +513,7 @@ class kitty_Bath_View : public Bathroom_Scene {
 
     Sponge->run(slide_in(3, sponge_home));
     Wash_Bottle->run(slide_in(3.5, wash_home));
-    bar->run(wait(3.5), move_to(1, bar_home));
+    slide(bar, 3.5, 1, bar_home);
     cue(Tool_Come_Sound, {.interval = 0.5, .delay = 3.5, .count = 2});
     hint_drag(4.5, Wash_Pointer, {100.8, 233.46});
     step = Step::bring_wash;
@@ -533,8 +524,7 @@ class kitty_Bath_View : public Bathroom_Scene {
   }
 
   void pour_wash() {
-    lock_touches();
-    Touch_Method(1);
+    lock_for(1);
     squeeze(Wash_Bottle, Wash_Wiggle, Wash_Drop, {178.8, 259.61});
     Wash_Drop->run(wait(0.5), fade_to(0.5, 0));
     cheer(0.5, small_burst, sponge_home);

@@ -58,11 +58,11 @@ class mouse_view : public Kitty_Scene {
     Progress_Bar =
         add<ProgressBar>({"progress_middle51.png", rightward}, {58, 49}, {.z = 7, .anchor = Point{0.1, 0.5}});
     add<Sprite>("progress_front90.png", {230, 50}, {.z = 7});
-    Tap_Box = add<Sprite>("CloseNormal.png", {230, 50}, {.scale = 2.2, .visible = false});
+    Tap_Box = add_hit_box({230, 50}, 2.2);
     Top_Level_Btn = add<Sprite>("kitty_level.png", {60, 955});
     Top_More_Btn = add<Sprite>("kitty_more.png", {185, 955});
     for (auto& pair : Hit_Box) {
-      for (Sprite*& box : pair) box = add<Sprite>("CloseNormal.png", hit_box_away, {.visible = false});
+      for (Sprite*& box : pair) box = add_hit_box(hit_box_away);
     }
     next_wave_in(0.5);
   }

@@ -5,6 +5,15 @@
 namespace kitty {
 namespace {
 
+constexpr const char* praise[] = {"amazing.mp3",
+                                  "awesome.mp3",
+                                  "fantastic.mp3",
+                                  "great.mp3",
+                                  "perfect.mp3",
+                                  "well done.mp3",
+                                  "you are very telented.mp3",
+                                  "wonderful.mp3"};
+
 constexpr double drops_vanish_y = 407.44;
 constexpr struct {
   Point home;
@@ -16,9 +25,9 @@ constexpr struct {
 }  // namespace
 
 Bathroom_Scene::Bathroom_Scene(std::string class_name) : Kitty_Scene(std::move(class_name), {670, 910}) {
-  preload_effects({"win.mp3", "woosh.mp3", "amazing.mp3", "awesome.mp3", "fantastic.mp3", "great.mp3", "perfect.mp3",
-                   "well done.mp3", "you are very telented.mp3", "wonderful.mp3", "Change_Sound.mp3",
-                   "button_touch.mp3", "bubble_pop.mp3", "button_mathutaru_2.mp3", "p13_cat_2.mp3"});
+  preload_effects({"win.mp3", "woosh.mp3", "Change_Sound.mp3", "button_touch.mp3", "bubble_pop.mp3",
+                   "button_mathutaru_2.mp3", "p13_cat_2.mp3"});
+  preload_voices(praise);
 }
 
 Skeleton* Bathroom_Scene::add_kitten(Point at, const Look& look) {
@@ -77,9 +86,11 @@ void Bathroom_Scene::tool_done(Seconds locked_for) {
   Touch_Method(locked_for);
 }
 
-void Bathroom_Scene::hint_after(Seconds delay, Node* pointer, Action hint) {
-  schedule_once("hint", delay, [=] { pointer->run(hint); });
+void Bathroom_Scene::hint_drag(Seconds delay, Node* pointer, Point target) {
+  hint_after(delay, [pointer, loop = pointer_loop(pointer->position(), target, hint_pace)] { pointer->run(loop); });
 }
+
+void Bathroom_Scene::Sound_Play(Seconds delay) { cue_one_of("Sound_Play", praise, delay); }
 
 void Bathroom_Scene::Particle_Method(Seconds delay, const char* file, Point at) {
   schedule_once("Particle_Method", delay, [=, this] {

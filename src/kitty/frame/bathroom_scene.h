@@ -20,6 +20,8 @@ class Bathroom_Scene : public Kitty_Scene {
   static constexpr double off_right = 1300;
   static constexpr Point bar_home{63.6, 636.39};
   static constexpr const char* big_burst = "Dressup_Back_5.plist";
+  static constexpr Cue Tool_Come_Sound{"Tool_Come_Sound", "woosh.mp3"};
+  static constexpr Pace hint_pace{.out = 0.7, .stay = 0.5, .back = 0.1, .rest = 0.5};
 
   struct Grip {
     Sprite* tool;
@@ -44,11 +46,10 @@ class Bathroom_Scene : public Kitty_Scene {
   void pick_up(Grip grip);
   void tool_done(Seconds locked_for);
 
-  // A tool can be used while it is still arriving, so a step may be done before its hint is due. It then never starts.
-  void hint_after(Seconds delay, Node* pointer, Action hint);
-  void cancel_hint() { unschedule("hint"); }
+  void hint_drag(Seconds delay, Node* pointer, Point target);  // from where the pointer is now
 
   void Particle_Method(Seconds delay, const char* file, Point at);
+  void Sound_Play(Seconds delay);  // a word of praise
   void silence_after(Seconds delay) { run(wait(delay), stop_all_effects); }
 
   static Action slide_in(Seconds delay, Point home) { return sequence(wait(delay), move_to(1, home, back_in_out)); }

@@ -13,14 +13,6 @@ namespace kitty {
 namespace {
 
 constexpr double top_bar_y = 962.13;
-constexpr const char* praise[] = {"amazing.mp3",
-                                  "awesome.mp3",
-                                  "fantastic.mp3",
-                                  "great.mp3",
-                                  "perfect.mp3",
-                                  "well done.mp3",
-                                  "you are very telented.mp3",
-                                  "wonderful.mp3"};
 
 bool is_hit(const Sprite* button, Point at) { return button && button->visible() && button->contains(at); }
 
@@ -82,22 +74,50 @@ void Kitty_Scene::Touch_Method(Seconds delay) {
   schedule_once("Touch_Method", delay, [this] { Touch_Lock = false; });
 }
 
+void Kitty_Scene::lock_for(Seconds time) {
+  lock_touches();
+  Touch_Method(time);
+}
+
 void Kitty_Scene::cue(const Cue& cue, Seconds delay) { this->cue(cue, {.delay = delay, .count = 1}); }
 
 void Kitty_Scene::cue(const Cue& cue, Rhythm rhythm) {
   schedule(cue.name, rhythm, [file = cue.file] { play_effect(file); });
 }
 
-void Kitty_Scene::Sound_Play(Seconds delay) {
-  schedule_once("Sound_Play", delay, [] { play_one_of(praise); });
+void Kitty_Scene::cue_one_of(const char* name, Voices voices, Seconds delay) {
+  schedule_once(name, delay, [voices] { play_one_of(voices); });
 }
 
-void play_one_of(std::span<const char* const> files) {
-  play_effect(files[random_int(0, static_cast<int>(files.size()) - 1)]);
+void Kitty_Scene::hint_after(Seconds delay, std::function<void()> start) {
+  schedule_once("hint", delay, std::move(start));
 }
 
-Action pointer_loop(Point start, Point target) {
-  return forever(show(), move_to(0.7, target), wait(0.5), hide(), move_to(0.1, start), wait(0.5));
+void Kitty_Scene::cancel_hint() { unschedule("hint"); }
+
+Sprite* Kitty_Scene::add_hit_box(Point at, Scale scale) {
+  return add<Sprite>("CloseNormal.png", at, {.scale = scale, .visible = false});
+}
+
+void preload_voices(Voices voices) {
+  for (const char* voice : voices) preload_effects({voice});
+}
+
+void play_one_of(Voices voices) { play_effect(voices[random_int(0, static_cast<int>(voices.size()) - 1)]); }
+
+SoundId paused_loop(const char* file) {
+  const SoundId id = loop_effect(file);
+  pause_effect(id);
+  return id;
+}
+
+void slide(Node* node, Seconds delay, Seconds duration, Point to, Easing easing) {
+  node->run(wait(delay), move_to(duration, to, easing));
+}
+
+Action pointer_loop(Point start, Point target, const Pace& pace) {
+  return forever(show(), move_to(pace.out, target), wait(pace.stay), hide(), move_to(pace.back, start),
+                 wait(pace.rest));
 }
 
 void stop_hint(Node* pointer) {

@@ -1,6 +1,7 @@
 // What every scene of the kitten day care has: the adverts, the top bar, the way out, a touch lock, hints and praise.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,7 +20,9 @@ struct Cue {
   const char* name;
   const char* file;
 };
-inline constexpr Cue Tool_Come_Sound{"Tool_Come_Sound", "woosh.mp3"};
+
+// Sounds of which one is drawn at random, such as a scene's words of praise.
+using Voices = std::span<const char* const>;
 
 class Kitty_Scene : public app::Screen {
  public:
@@ -38,10 +41,18 @@ class Kitty_Scene : public app::Screen {
 
   void lock_touches() { Touch_Lock = true; }
   void Touch_Method(Seconds delay = 0.5);  // lifts the lock after the delay
+  void lock_for(Seconds time);
 
   void cue(const Cue& cue, Seconds delay);
   void cue(const Cue& cue, Rhythm rhythm);
-  void Sound_Play(Seconds delay);  // one of the usual words of praise
+  void cue_one_of(const char* name, Voices voices, Seconds delay);
+
+  // A tool can be used while it is still arriving, so a step may be done before its hint is due. A hint that started
+  // then would never be stopped.
+  void hint_after(Seconds delay, std::function<void()> start);
+  void cancel_hint();
+
+  Sprite* add_hit_box(Point at, Scale scale = 1);  // unseen, 50 square
 
   Sprite* Top_Level_Btn = nullptr;
   Sprite* Top_More_Btn = nullptr;
@@ -55,10 +66,17 @@ class Kitty_Scene : public app::Screen {
   int next_activity_ = 0;
 };
 
-void play_one_of(std::span<const char* const> files);
+void preload_voices(Voices voices);
+void play_one_of(Voices voices);
+SoundId paused_loop(const char* file);  // a tool's sound, which waits for the first rub
+
+void slide(Node* node, Seconds delay, Seconds duration, Point to, Easing easing = linear);
 
 // The usual hint: the pointer shows, travels to the target, hides and goes back, until it is stopped.
-Action pointer_loop(Point start, Point target);
+struct Pace {
+  Seconds out = 0, stay = 0, back = 0, rest = 0;
+};
+Action pointer_loop(Point start, Point target, const Pace& pace);
 void stop_hint(Node* pointer);
 
 }  // namespace kitty

@@ -31,16 +31,6 @@ void put_down(Sprite* tool, Point at, Tool_State state) {
   tool->set_opacity(state);
 }
 
-SoundId paused_loop(const char* file) {
-  const SoundId id = loop_effect(file);
-  pause_effect(id);
-  return id;
-}
-
-void slide(Node* node, Seconds delay, Seconds duration, Point to, Easing easing) {
-  node->run(wait(delay), move_to(duration, to, easing));
-}
-
 Action throb(double scale, Seconds each_way, Seconds pause) {
   return sequence(scale_to(each_way, scale), wait(pause), scale_to(each_way, 1));
 }
@@ -48,10 +38,6 @@ Action throb(double scale, Seconds each_way, Seconds pause) {
 Action slow_pulse() { return forever(throb(0.9, 0.5, 0.3)); }
 
 Action quick_pulse() { return forever(throb(0.9, 0.3, 0.2)); }
-
-Action pointing(Point target, Point tool) {
-  return forever(show(), move_to(0.5, target), wait(0.3), hide(), move_to(0.5, tool));
-}
 
 void setRandom_Sound() { play_one_of(praise); }
 

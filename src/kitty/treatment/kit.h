@@ -9,19 +9,17 @@ namespace kitty::treatment {
 
 inline constexpr double waiting_x = 1200;  // off the screen, where tools come from and go to
 inline constexpr const char* tray_picture = "plucker_and_injury_part_plate.png";
+inline constexpr Pace hint_pace{.out = 0.5, .stay = 0.3, .back = 0.5};
 
 // A tool's state is its opacity; all of these look alike.
 enum Tool_State { ready = 255, held = 254, in_use = 253, finished = 250 };
 inline bool is(const Node* tool, int state) { return tool->opacity() == state; }
 bool pick_up(Sprite* tool, Point at);  // true if it was ready and under the finger; it is then held
 void put_down(Sprite* tool, Point at, Tool_State state);
-SoundId paused_loop(const char* file);  // a tool's sound, which waits for the first rub
 
-void slide(Node* node, Seconds delay, Seconds duration, Point to, Easing easing = linear);
 Action throb(double scale, Seconds each_way, Seconds pause);
 Action slow_pulse();
 Action quick_pulse();
-Action pointing(Point target, Point tool);  // for ever, and seen only on the way to the target
 
 void setRandom_Sound();                          // a word of praise
 void celebrate(Node& scene, Seconds delay = 0);  // a burst, and praise

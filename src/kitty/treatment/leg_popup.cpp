@@ -176,7 +176,7 @@ void Leg_Popup::end_thorns() {
   slide(leg_tweezers, 1.5, 0.7, {waiting_x, 321.8});
   slide(leg_tray, 1.5, 0.7, {waiting_x, 254.2});
 
-  leg_hint_pointer->run(wait(2.5), pointing({452.4, 372.28}, {601.2, 247.89}));
+  leg_hint_pointer->run(wait(2.5), pointer_loop({601.2, 247.89}, {452.4, 372.28}, hint_pace));
   slide(bar_frame, 2.5, 0.7, Bar_Frame::in_view);
   slide(leg_cotton, 2.5, 0.7, cotton_rest);
   slide(leg_tray, 2.5, 0.7, tray_rest);

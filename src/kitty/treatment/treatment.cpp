@@ -263,7 +263,7 @@ class kittyTreatment : public Kitty_Scene {
     for (const Injury& injury : injuries) injury.cotton_circle->run(wait(4.5), show());
     slide(cotton, 4.5, 0.7, tool_rest);
     slide(tray, 4.5, 0.7, tray_rest);
-    hand_pointer->run(wait(4.5), pointing({409.2, 455.21}, {572.4, 138.82}));
+    hand_pointer->run(wait(4.5), pointer_loop({572.4, 138.82}, {409.2, 455.21}, hint_pace));
   }
 
   // The cotton.
@@ -308,7 +308,7 @@ class kittyTreatment : public Kitty_Scene {
     slide(injection, 2.5, 0.9, tool_rest, back_in_out);
     slide(tray, 2.5, 0.7, tray_rest);
     target_circle->run(wait(2.5), show());
-    hand_pointer->run(wait(2.5), pointing({300, 233.46}, {541.2, 127.1}));
+    hand_pointer->run(wait(2.5), pointer_loop({541.2, 127.1}, {300, 233.46}, hint_pace));
   }
 
   // The injection.
@@ -372,7 +372,7 @@ class kittyTreatment : public Kitty_Scene {
     run(wait(3), setRandom_Sound);
     for (const Eye& eye : eyes) eye.circle->run(wait(3.1), show());
     hand_pointer->set_position({313.2, 553.46});
-    hand_pointer->run(wait(3.1), pointing({339.6, 594.03}, {537.6, 261.41}));
+    hand_pointer->run(wait(3.1), pointer_loop({537.6, 261.41}, {339.6, 594.03}, hint_pace));
   }
 
   bool dropper_is_needed() const { return eye_tools->position() == eye_tools_in && eyes_treated < eyes.size(); }

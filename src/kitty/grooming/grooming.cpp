@@ -84,20 +84,12 @@ constexpr const char* praise[] = {"amazing_app.mp3", "awesome_app.mp3", "cool_ap
 class kitty_care : public Kitty_Scene {
  public:
   kitty_care() : Kitty_Scene("kitty_care", {680, 940}) {
-    preload_effects({"eating.mp3",           "particle_Sd.mp3",
-                     "button_touch.mp3",     "particals_sound2_FINAL.mp3",
-                     "bubble.mp3",           "tool_pick_up.mp3",
-                     "clean_floor.mp3",      "hair_dryer_on.mp3",
-                     "teeth_clean.mp3",      "brush_brushing_hair.mp3",
-                     "category_change3.mp3", "cheer.mp3",
-                     "amazing_app.mp3",      "awesome_app.mp3",
-                     "cool_app.mp3",         "excellent_app.mp3",
-                     "great_app.mp3",        "perfect_app.mp3",
-                     "well_done_app.mp3",    "No_sd.mp3",
-                     "cat-sd.mp3",           "cutter.mp3",
-                     "popup_open.mp3",       "item_jump.mp3",
-                     "pop_up_close.mp3",     "add.mp3",
-                     "p38_jump4.mp3",        "tool_fly_back.mp3"});
+    preload_effects({"eating.mp3", "particle_Sd.mp3", "button_touch.mp3", "particals_sound2_FINAL.mp3", "bubble.mp3"});
+    preload_effects({"tool_pick_up.mp3", "clean_floor.mp3", "hair_dryer_on.mp3", "teeth_clean.mp3"});
+    preload_effects({"brush_brushing_hair.mp3", "category_change3.mp3", "cheer.mp3", "No_sd.mp3", "cat-sd.mp3"});
+    preload_effects({"cutter.mp3", "popup_open.mp3", "item_jump.mp3", "pop_up_close.mp3", "add.mp3", "p38_jump4.mp3"});
+    preload_effects({"tool_fly_back.mp3"});
+    preload_voices(praise);
     set_touches(Touches::swallowed);
     add_room();
     add_nails();
@@ -222,7 +214,7 @@ class kitty_care : public Kitty_Scene {
   }
 
   void bring_in_tray() {
-    panel->run(wait(1.2), move_to(0.7, {71, 479}));
+    slide(panel, 1.2, 0.7, {71, 479});
     for (int i = 0; i < part_count; ++i) {
       parts[i].thumb->run(wait(1.9 + 0.4 * i), sound("item_jump.mp3"),
                           together(move_to(1, {70, plans[i].slot_y}), scale_to(1, 1)), rotate_by(0.5, 360));
@@ -243,10 +235,7 @@ class kitty_care : public Kitty_Scene {
     state = State::held;
     part().tool->stop_actions();  // it may still be on its way back, at the end of which it would vanish
     play_effect("tool_pick_up.mp3");
-    if (plans[current].loop) {
-      sound_id = loop_effect(plans[current].loop);
-      pause_effect(sound_id);  // until the tool touches something
-    }
+    if (plans[current].loop) sound_id = paused_loop(plans[current].loop);
     if (start_ready && !part().popup_shown) open_popup();
   }
 
@@ -256,12 +245,10 @@ class kitty_care : public Kitty_Scene {
     for (Sprite* target : part().targets) target->run(wait(popup_time), show());
     if (current == nails) return;
     progress_bar->set_percent(0);
-    progress_back->run(wait(popup_time), move_to(0.5, bar_spot));
+    slide(progress_back, popup_time, 0.5, bar_spot);
   }
 
-  void random(Seconds delay) {
-    schedule_once("random", delay, [] { play_one_of(praise); });
-  }
+  void random(Seconds delay) { cue_one_of("random", praise, delay); }
 
   void burst(const char* file, Point at, Seconds duration = 1) {
     add<Particles>(file, at, {.z = 50})->set_duration(duration);
@@ -443,7 +430,7 @@ class kitty_care : public Kitty_Scene {
     hint_frame->run(wait(delay), hide());
     panel->run(wait(delay), sound("item_jump.mp3"), move_to(0.7, panel_away));
     for (int i = 0; i < part_count; ++i) {
-      parts[i].thumb->run(wait(delay), move_to(i < teeth ? 0.7 : 1, {panel_away.x, plans[i].slot_y}));
+      slide(parts[i].thumb, delay, i < teeth ? 0.7 : 1, {panel_away.x, plans[i].slot_y});
     }
   }
 
