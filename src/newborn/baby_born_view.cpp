@@ -1,4 +1,5 @@
 // Level 7: the mother is looked after in her hospital bed, the curtain is drawn, and then the baby is there.
+#include "newborn/frame/clock_overlay.h"
 #include "newborn/frame/ward_scene.h"
 
 namespace newborn {
@@ -22,7 +23,7 @@ constexpr Tool_Plan tool_plans[] = {
     {juice, "BB_Thumb_Tool_11.png", "BB_Use_Tool_11_1.png", {152.4, 117.18}, to_mouth, {0, 50}},
     {mask, "BB_Thumb_Tool_13.png", "BB_Use_Tool_13.png", {151.2, 82.93}, {-80, 30}, {80, 50}},
 };
-constexpr int foods[] = {apple, strawberry, carrot, melon};
+constexpr int food_count = melon - apple + 1;
 
 constexpr Ward ward{
     .tray_x = 155,
@@ -77,20 +78,15 @@ class Baby_Born_View : public Ward_Scene {
 
   bool touch_began(const Touch& touch) override {
     pick_up_at(touch.at);
-    if (pump_ready && !Bulb_Dot->busy() && Bulb_Dot->contains(touch.at)) squeeze_bulb();
+    if (pump_ready && bulb_guard.idle() && Bulb_Dot->contains(touch.at)) squeeze_bulb();
     return true;
   }
 
  private:
   void add_watch_layer() {
-    Watch_Layer = add<Layer>({}, {}, {.z = 150, .scale = 0});
-    auto* backdrop = Watch_Layer->add<Button>("RC_Black.png", canvas_centre);  // a button, to swallow touches
-    backdrop->add<Sprite>("CM_Curtain_line.png", {canvas_centre.x, 996.96});
-    backdrop->add<Sprite>("CM_Certain.png", canvas_centre);
-    Clock = backdrop->add<Sprite>("CM_Clock.png", canvas_centre);
-    Big_Hand = Clock->add<Sprite>("CM_big_hand.png", {196.7, 196.5}, {.anchor = Point{0.5, 0.1}});
-    Clock->add<Sprite>("CM_small_hand.png", {194.3, 190.19}, {.anchor = Point{0.5, 0}});
-    Clock->add<Sprite>("CM_clock_dot.png", Clock->size().middle());
+    Watch_Layer = add<Clock_Overlay>({}, {}, {.z = 150, .scale = 0});
+    Watch_Layer->backdrop->add<Sprite>("CM_Curtain_line.png", {canvas_centre.x, 996.96});
+    Watch_Layer->backdrop->add<Sprite>("CM_Certain.png", canvas_centre);
   }
 
   void Enter_Tool(int index, Seconds delay) override {
@@ -171,8 +167,7 @@ class Baby_Born_View : public Ward_Scene {
 
   void Tool2_Action() {
     if (!Contact_Dot->meets(Tool_Dirt_2)) return;
-    hand->HideArrow1();
-    step_bar->add_percent(2);
+    make_progress(2);
     tool_sound.rub("DT_cotton_rub.mp3", 0.63);
     if (!rub_on(Tool_Dirt_2, 5, 250)) return;
     hand->Particle(Tool_Dirt_2_Pos, 0.1);
@@ -185,13 +180,11 @@ class Baby_Born_View : public Ward_Scene {
   void Tool4_Action() {
     Sprite* placed = tool(pump).in_hand;
     if (!placed->contains(pump_point)) return;
-    complete(tool(pump));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(pump), pump_point);
     placed->set_picture("BB_Use_Tool_4.png");
-    placed->set_position(pump_point);
     Counter_Label->set_visible(true);
     pump_ready = true;
-    Bulb_Dot->run(wait(1));
+    bulb_guard.hold(1);
     hand->Particle({151.2, 197.41}, 0.1);
     hand->Blink(Bulb_Dot->position(), 0, 1);
     Exit_Tool(pump, 0);
@@ -199,7 +192,7 @@ class Baby_Born_View : public Ward_Scene {
 
   void squeeze_bulb() {
     hand->HideHand();
-    Bulb_Dot->run(wait(1));
+    bulb_guard.hold(1);
     play_effect("DT_Air_Blow.mp3");
     const Action squeeze = animate({"BB_Use_Tool_4.png", "BB_Use_Tool_4_1.png"}, 0.1);
     tool(pump).in_hand->run(repeat(2, sequence(squeeze, [this] { change_text(); })));
@@ -256,13 +249,7 @@ class Baby_Born_View : public Ward_Scene {
 
   // Four things to eat, in any order.
 
-  void hint_at_food() {
-    if (carried()) return;  // the hint would outlast what is in the hand
-    hand->HideHand();
-    for (const int food : foods) {
-      if (tool(food).thumb->tag() == armed) return hand->OneWayMove(tool(food).slot, target(food));
-    }
-  }
+  void hint_at_food() { hint_first_armed(apple, melon, target(apple)); }
 
   void Tool7_Action(Tool& food) {
     if (!Contact_Dot->meets(Rect{142, 450, 80, 50})) return;
@@ -276,7 +263,7 @@ class Baby_Born_View : public Ward_Scene {
 
   void swallow() {
     Mouth->set_visible(false);
-    if (Counter < std::ssize(foods)) return hint_at_food();
+    if (Counter < food_count) return hint_at_food();
     Counter = 0;
     Exit_Tool(Current_Tool, 1);
     Enter_Tool(juice, 2);
@@ -311,24 +298,16 @@ class Baby_Born_View : public Ward_Scene {
 
   void Tool13_Action() {
     if (!Contact_Dot->meets(Rect{140, 450, 60, 50})) return;
-    complete(tool(mask));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(mask));
     play_effect("BP_heart_beat.mp3");
     hand->Particle({194.4, 512}, 1);
     tool(mask).in_hand->run(place({103.2, 408.34}), wait(1), [this] {
-      open_watch_layer();
+      Watch_Layer->open_watch_layer([this] {
+        close_watch_layer();
+        show_baby();
+      });
       Exit_Tool(mask, 1);
     });
-  }
-
-  void open_watch_layer() {
-    Watch_Layer->run(wait(1), sound("Entry_SFX.mp3"), scale_to(0.5, 1, back_out));
-    Big_Hand->run(
-        wait(1.5), [this] { tool_sound.loop("HS_Clock.mp3"); }, rotate_by(7, 360),
-        [this] {
-          close_watch_layer();
-          show_baby();
-        });
   }
 
   void show_baby() {
@@ -339,17 +318,16 @@ class Baby_Born_View : public Ward_Scene {
   }
 
   void close_watch_layer() {
-    tool_sound.stop();
     const auto hop = [](double height) {
       return together(move_by(0.4, {0, height}), SoundAction::create("Entry_SFX.mp3", 0.26));
     };
     const auto reveal = [this] {
-      Watch_Layer->run(sound("Entry_SFX.mp3"), scale_to(0.2, 0, back_out));
+      Watch_Layer->shrink();
       hand->Particle({513.6, 286.65}, 0.3);
     };
     const auto cry = [this] { Baby->run(repeat(3, SoundAction::create("NB_Baby_Cry.mp3", 3.35))); };
-    Clock->run(repeat(4, sequence(hop(20), hop(-20))), wait(1), reveal, wait(0.2), cry, wait(1),
-               [this] { end_level(0, 0); });
+    Watch_Layer->Clock->run(repeat(4, sequence(hop(20), hop(-20))), wait(1), reveal, wait(0.2), cry, wait(1),
+                            [this] { end_level(0, 0); });
   }
 
   Sprite* Mouth = nullptr;
@@ -359,14 +337,13 @@ class Baby_Born_View : public Ward_Scene {
   Sprite* Tool_Dirt_5 = nullptr;
   Sprite* Tool_Dirt_6 = nullptr;
   Label* Counter_Label = nullptr;
-  Sprite* Bulb_Dot = nullptr;  // busy while it takes no tap
+  Sprite* Bulb_Dot = nullptr;
+  Guard bulb_guard{*this};
   Sprite* Scanner = nullptr;
   Sprite* Scanner_Image = nullptr;
   Sprite* drip = nullptr;
   ProgressBar* Drip_Timer = nullptr;
-  Layer* Watch_Layer = nullptr;
-  Sprite* Clock = nullptr;
-  Sprite* Big_Hand = nullptr;
+  Clock_Overlay* Watch_Layer = nullptr;
   int Counter = 0;  // of the step at hand: the pump's counts, strokes, or things eaten
   bool pump_ready = false;
   bool scanner_in = false;

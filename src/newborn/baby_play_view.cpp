@@ -23,8 +23,6 @@ constexpr Point Car_Stop{469.2, 182.08};
 constexpr Point run_up{300, 0};
 constexpr Point way_out{600, 0};
 
-Action bounce() { return sequence(scale_to(0.2, 1.1, back_out), scale_to(0.2, 1, back_out)); }
-
 void set_off(Sprite* toy, Point from) {
   toy->stop_actions();  // one that is still leaving would be hidden in the middle of its run
   toy->set_position(from);

@@ -66,8 +66,8 @@ class Bag_Packing : public Packing_Scene {
     add<Sprite>("BP_Table.png", {344.4, 304.68});
 
     add_tools(tool_plans);
-    tool(phone).thumb->set_position(tool(phone).slot);
-    for (const int waiting : {phone, drink, heart}) tool(waiting).thumb->set_tag(used);
+    install(phone);
+    for (const int index : {drink, heart}) tool(index).thumb->set_tag(waiting);
 
     time_bar = add_bar(time_bar_plan);
     heart_bar = add_bar(heart_bar_plan);
@@ -126,7 +126,7 @@ class Bag_Packing : public Packing_Scene {
 
   void Tool1_Action(Tool& object) {
     if (!object.thumb->meets(bag_opening)) return;
-    accept(object);
+    accept();
     drop_in(object, {685, 299.27}, inside_bag_z, [this] { next_request(); });
     hand->Particle({698.4, 226.25}, 1);
   }
@@ -160,7 +160,7 @@ class Bag_Packing : public Packing_Scene {
     Seconds delay = 0;
     for (ProgressBar* bar : {time_bar, heart_bar, drink_bar}) {
       Node* frame = bar->parent();
-      frame->run(wait(delay += 0.3), slide(frame->position() + bar_entry, back_out, 0.3));
+      frame->run(wait(delay += 0.3), swoop(frame->position() + bar_entry));
     }
     time_bar->set_percent(25);
     time_bar->run(fill_to(waiting_time, 100));
@@ -204,7 +204,7 @@ class Bag_Packing : public Packing_Scene {
       show_message("Fail", "Level Fail");
     } else if (time_bar->percent() >= 100) {
       stop_the_clock();
-      level_complete(2);
+      end_level(2);
       fill_life_bars();
       for (const int done : {drink, heart}) tool(done).thumb->set_tag(used);
     }

@@ -109,26 +109,10 @@ Action bobbing(const Drifts& drifts, Point home) {
   return forever(sequence(std::move(moves)));
 }
 
-Action dripping(Point home) {
-  return forever(sequence({move_by(1, {0, -random_int(5, 10)}), move_by(1, {0, -random_int(5, 10)}), fade_out(1),
-                           place(home), wait(random_int(1, 2)), wait(random_real(0.5, 0.7)), fade_in(0)}));
-}
-
-Particles* add_stopped(Node& parent, const char* file, Point at, const Look& look = {}) {
-  auto* particles = parent.add<Particles>(file, at, look);
-  particles->stop();
-  return particles;
-}
-
-void dye(Particles* particles, Color color) {
-  particles->set_start_color(color);
-  particles->set_end_color(color);
-}
-
 class Bath_View : public Tool_Scene {
  public:
   Bath_View() : Tool_Scene("Bath_View", {.icon_spot = 1}, {.exit_x = -500, .thumb_z = 5}) {
-    Bg_Sprite = add<Sprite>("BV_Bg.png", canvas_centre);
+    add<Sprite>("BV_Bg.png", canvas_centre);
     set_up_tools();
 
     Bubble_Particle = add_stopped(*this, "BV_Bubble.plist", {454.8, 422.76}, {.z = 4});
@@ -169,7 +153,7 @@ class Bath_View : public Tool_Scene {
       }
       if (k < bucket) continue;
       log_line("Thumb tool %d %d", k, tool(k).thumb->tag());
-      if (k != shower && can_pick(tool(k), touch.at)) pick_up(tool(k), touch.at);
+      if (k != shower) try_pick(tool(k), touch.at);
     }
     return true;
   }
@@ -256,18 +240,11 @@ class Bath_View : public Tool_Scene {
 
   void tool_released(Tool&) override {
     for (Particles* particles : {Soap_Particle, Dryer_Particle, Powder_Particle}) put_out(particles);
-    Bg_Sprite->stop_actions();
+    shower_sound.lift();
   }
 
   void tool_returned(Tool& returned) override {
     if (returned.number == clean_baby) tool(visor).in_hand->set_visible(true);
-  }
-
-  // Ends a step by setting the carried thing down.
-  void put_down(Tool& thing, Point at, int tag = used) {
-    play_effect("HS_Put_Sound.mp3");
-    complete(thing, tag);
-    thing.in_hand->set_position(at);
   }
 
   // A bottle that has been tipped drips for a while, and goes home.
@@ -284,9 +261,7 @@ class Bath_View : public Tool_Scene {
   // The pump blows up the tub.
 
   void Tool2_Action() {
-    play_effect("tapbutton.mp3");
-    input_guard.hold(1);
-    hand->HideHand();
+    accept_tap(1);
     tool(pump).thumb->run(repeat(2, animate({"BV_Thumb_Tool_2_1.png", "BV_Thumb_Tool_2.png"}, 0.1)));
     play_effect("DT_Air_Blow.mp3");
     const int stage = ++presses + 1;
@@ -337,14 +312,10 @@ class Bath_View : public Tool_Scene {
   void Tool5_Action(Tool& wiper) {
     Sprite* spill = spot_under_dot(Spill_Spot, is_dirty);
     if (!spill) return;
-    hand->HideArrow1();
-    step_bar->add_percent(0.26);
-    log_line("temp_cnt %d", ++Rub_Count);
+    count_stroke(0.26);
     tool_sound.rub("RC_WaterClean.mp3", 3.37);
-    if (!rub_off(spill, 2, 3)) return;
-    hand->Particle(spill->position(), 0.5);
-    show_arrow_hint();
-    if (!first_of(Spill_Spot, is_dirty)) complete_rubbing(wiper, 1, [this] { hand_over(mop, 0, 1); });
+    if (!wear_away(spill, 2, 3, 0.5)) return;
+    if (!first_of(Spill_Spot, is_dirty)) complete_rubbing(wiper, 1);
   }
 
   // Bubble bath makes twelve bubbles to pop.
@@ -369,7 +340,7 @@ class Bath_View : public Tool_Scene {
   void pop(Sprite* bubble) {
     hand->HideHand();
     bubble->set_tag(used);
-    bubble->run(scale_to(0.2, 1.1, back_out), scale_to(0.2, 1, back_out), scale_to(0.2, 0, back_out));
+    bubble->run(bounce(), scale_to(0.2, 0, back_out));
     play_effect("BV_Bubble_Tap.mp3");
     if (first_of(Bubble, is_untagged)) return;
     Enter_Tool(soap, 2);
@@ -384,9 +355,8 @@ class Bath_View : public Tool_Scene {
       return is_hidden(spot) && Contact_Dot->meets(Rect{spot->position().x, spot->position().y, 40, 40});
     });
     if (!suds) return;
-    hand->HideArrow1();
+    make_progress(8.33);
     tool_sound.rub("snd_Soap_Rub.mp3", 1.28);
-    step_bar->add_percent(8.33);
     log_line("counter %d", ++soaped);
     suds->set_visible(true);
     suds->run(forever(pulse(1, 1.05, 2)));
@@ -410,7 +380,7 @@ class Bath_View : public Tool_Scene {
     tool(shower).thumb->set_tag(emptied);
     Bubble_Particle->stop();
     hand->HideHand();
-    Bg_Sprite->run(repeat(2, SoundAction::create("CR_Shower.mp3", 2.64)));
+    shower_sound.hold(repeat(2, SoundAction::create("CR_Shower.mp3", 2.64)));
     Shower_Particle->restart();
     if (Current_Tool == soap) {
       rinse_soap();
@@ -443,13 +413,11 @@ class Bath_View : public Tool_Scene {
 
   void Tool10_Action(Tool& cloth) {
     if (!Contact_Dot->meets(Wet_Overlay)) return;
-    hand->HideArrow1();
-    step_bar->add_percent(0.39);
-    log_line("temp_cnt %d", ++Rub_Count);
-    if (!Bg_Sprite->busy()) tool_sound.rub("HS_towel_rub.mp3", 0.79);
+    count_stroke(0.39);
+    if (shower_sound.idle()) tool_sound.rub("HS_towel_rub.mp3", 0.79);
     if (!rub_off(Wet_Overlay, 1, 2)) return;
     hand->Particle(wet_point, 0.5);
-    complete_rubbing(cloth, 1, [this] { hand_over(towel, 0, 1); });
+    complete_rubbing(cloth, 1);
   }
 
   // The visor keeps the shampoo out of its eyes.
@@ -476,16 +444,15 @@ class Bath_View : public Tool_Scene {
     Sprite* drop = spot_under_dot(Drop, is_untagged);
     if (!drop && is_untagged(Drop[0]) && finger_reached(goal_of(dryer))) drop = Drop[0];
     if (!drop) return;
-    hand->HideArrow1();
     drop->stop_actions();
     drop->set_visible(false);
     drop->set_tag(used);
-    step_bar->add_percent(20);
+    make_progress(20);
     show_arrow_hint();
     if (first_of(Drop, is_untagged)) return;
     put_out(Dryer_Particle);
     hand->Particle({459.6, 532}, 0.1);
-    complete_rubbing(blower, 0, [this] { hand_over(dryer, 0, 1); });
+    complete_rubbing(blower, 0);
   }
 
   // Three toys are set afloat.
@@ -526,13 +493,12 @@ class Bath_View : public Tool_Scene {
 
   void Tool18_Action(Tool& shaker) {
     if (!Contact_Dot->meets(tummy)) return;
-    hand->HideArrow1();
-    step_bar->add_percent(2);
+    make_progress(2);
     tool_sound.rub("NB_Powder_Sfx.mp3", 0.16);
     if (++shakes < powder_shakes) return;
     put_out(Powder_Particle);
     hand->Particle({442.8, 289.35}, 0.1);
-    complete_rubbing(shaker, 0, [this] { hand_over(powder, 0, 1); });
+    complete_rubbing(shaker, 0);
     shaker.thumb->set_tag(emptied);
   }
 
@@ -543,7 +509,7 @@ class Bath_View : public Tool_Scene {
     end_level(2);
   }
 
-  Sprite* Bg_Sprite = nullptr;  // busy while the shower sounds
+  Guard shower_sound{*this};
   Sprite* Pump_Area = nullptr;
   Sprite* Tub_Front = nullptr;
   Sprite* Water_Back = nullptr;
@@ -561,8 +527,7 @@ class Bath_View : public Tool_Scene {
   Particles* Shower_Particle = nullptr;
   int presses = 0;
   int shakes = 0;
-  int soaped = 0;  // these two are only logged
-  int Rub_Count = 0;
+  int soaped = 0;  // only logged
 };
 
 }  // namespace

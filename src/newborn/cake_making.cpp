@@ -1,4 +1,5 @@
 // Level 3: mix a batter, add mashed strawberries, bake the cake and decorate it.
+#include "newborn/frame/clock_overlay.h"
 #include "newborn/frame/tool_scene.h"
 
 namespace newborn {
@@ -8,8 +9,8 @@ namespace {
 enum { bowl = 1, flour, sugar, milk, oil, egg, whisk, knife, mixer, tin };
 enum { fruit_bowl = 15, full_bowl, first_berry = 20, first_half = 30, first_item = 40 };
 
-enum Cake_Tag { waiting = 20, pourable };  // beside the frame's `armed` and `used`
-enum class Egg { away, whole, cracked };   // away: not on the bowl's rim
+enum { pourable = 21 };                   // a further tag, of the batter bowl
+enum class Egg { away, whole, cracked };  // away: not on the bowl's rim
 
 constexpr int lifted_z = 100;
 constexpr Point above_finger{0, 100};
@@ -120,8 +121,7 @@ class cake_making : public Tool_Scene {
                   add<Sprite>("CM_Tool_6_2.png", egg_holder_away, {.z = 3})};
     add_tools(tool_plans);
     for (const int index : {bowl, knife, tin}) thumb(index)->set_tag(waiting);
-    flour_puff = add<Particles>("flour.plist", {435.6, 413.75}, {.z = 200, .rotation = -40});
-    flour_puff->stop();
+    flour_puff = add_stopped(*this, "flour.plist", {435.6, 413.75}, {.z = 200, .rotation = -40});
 
     Sprite* batter_bowl = thumb(bowl);
     batter_bowl->add<Sprite>("CM_Tool_1_1.png", batter_bowl->size().middle(), {.z = 2});
@@ -140,14 +140,14 @@ class cake_making : public Tool_Scene {
       halves.push_back(add<Sprite>("CM_Strawberry_cut_3.png", {469.2, 295.66}, {.visible = false, .tag = waiting}));
       halves.push_back(add<Sprite>("CM_Strawberry_cut_2.png", {385.2, 295.66}, {.visible = false, .tag = waiting}));
     }
-    make_carriable(halves, first_half);
+    add_loose_tools(first_half, halves, above_finger);
 
     berry_bowl_back = add<Sprite>("CM_Back_Bowel.png", berry_bowl_away, {.z = 1, .scale = 0.65});
     int z = berry_z;
     for (const Point home : berry_homes) {
       berries.push_back(add<Sprite>("CM_Strawberry_bowel.png", home, {.z = z++, .scale = 0}));
     }
-    make_carriable(berries, first_berry);
+    add_loose_tools(first_berry, berries, above_finger);
     berry_bowl_front = add<Sprite>("CM_Front_Bowel.png", berry_bowl_away, {.z = 50, .scale = 0.65});
 
     auto* fruit = add<Sprite>("CM_Back_Bowel.png", {1200, 382.2}, {.z = 1, .scale = 0.65, .tag = waiting});
@@ -166,12 +166,7 @@ class cake_making : public Tool_Scene {
     oven_parts = {oven, door, oven->add<Sprite>("CM_Oven_light.png", {405, 165.18}, {.z = 2}),
                   oven->add<Sprite>("CM_Oven_on_off_button.png", {413.4, 234.59}, {.z = 2})};
 
-    watch_layer = add<Layer>({}, {}, {.z = 150, .scale = 0});
-    auto* backdrop = watch_layer->add<Button>("RC_Black.png", canvas_centre);  // only there to take the touches
-    auto* clock = backdrop->add<Sprite>("CM_Clock.png", canvas_centre);
-    big_hand = clock->add<Sprite>("CM_big_hand.png", {196.7, 196.5}, {.anchor = Point{0.5, 0.1}});
-    clock->add<Sprite>("CM_small_hand.png", {194.3, 190.19}, {.anchor = Point{0.5, 0}});
-    clock->add<Sprite>("CM_clock_dot.png", clock->size().middle());
+    watch_layer = add<Clock_Overlay>({}, {}, {.z = 150, .scale = 0});
   }
 
   void add_decorations() {
@@ -180,11 +175,7 @@ class cake_making : public Tool_Scene {
     cake_tray->add<Sprite>("CM_Final_Cake.png", {259.1, 297.29});
     marks = add_spots(*cake_tray, "CM_Decoration_Item_%d.png", mark_points, {.opacity = 0});
     items = add_spots(*this, "CM_Decoration_Item_%d.png", panel_spots, {.z = 300, .scale = 0});
-    make_carriable(items, first_item);
-  }
-
-  void make_carriable(const Spots& things, int number) {
-    for (Sprite* thing : things) add_loose_tool(number++, thing, above_finger);
+    add_loose_tools(first_item, items, above_finger);
   }
 
   // The tray, the hints and the hand.
@@ -227,7 +218,7 @@ class cake_making : public Tool_Scene {
     if (number == mixer) picked.thumb->set_picture("CM_Tool_9_1.png");
     if (is_item(number)) {
       mark_of(picked)->set_opacity(150);
-      mark_of(picked)->run(forever(pulse(1.05)));
+      mark_of(picked)->run(throbbing());
     } else if (number == knife || number >= tin) {
       picked.thumb->set_z(lifted_z);
     }
@@ -252,7 +243,7 @@ class cake_making : public Tool_Scene {
 
   void tool_released(Tool& released) override {
     const bool glides = released.number <= tin || is_berry(released.number);
-    if (!glides) released.thumb->set_position(released.home);
+    if (!glides) released.jump_home();
     if (is_half(released.number)) released.thumb->set_z(1);
     if (is_item(released.number)) settle_mark(released, 0);
   }
@@ -262,11 +253,6 @@ class cake_making : public Tool_Scene {
     if (number == egg) returned.thumb->set_z(2);
     if (number >= whisk && number <= mixer) returned.thumb->set_picture(tool_plans[number - bowl].thumb);
     if (is_berry(number)) returned.thumb->set_z(berry_z + number - first_berry);
-  }
-
-  void put_down(Tool& done) {
-    play_effect("HS_Put_Sound.mp3");
-    complete(done);
   }
 
   void character_happy_animation() {
@@ -357,9 +343,8 @@ class cake_making : public Tool_Scene {
 
   void Tool1_Action() {
     if (!thumb(bowl)->contains(set_aside_point)) return;
-    put_down(tool(bowl));
+    put_down(tool(bowl), set_aside_point);
     thumb(bowl)->set_scale(0.5);
-    thumb(bowl)->set_position(set_aside_point);
     hand->Particle(set_aside_point, 0.5);
     character_happy_animation();
     Enter_Tool(knife, 1);
@@ -384,9 +369,8 @@ class cake_making : public Tool_Scene {
 
   void Strawberry_Set(Tool& berry) {
     if (!berry.thumb->contains(board_spot) && !finger_reached(board_spot)) return;
-    put_down(berry);
+    put_down(berry, parked);
     hand->Particle(board_spot, 0.2);
-    berry.thumb->set_position(parked);
     board_berry->set_visible(true);
     tag_berries(waiting);
     thumb(knife)->set_tag(armed);
@@ -492,7 +476,7 @@ class cake_making : public Tool_Scene {
   // The cake is baked.
 
   void Oven_Enter() {
-    oven->run(slide({536.4, 300.17}, back_out, 0.3));
+    oven->run(swoop({536.4, 300.17}));
     hand->Arrow1Indi({506.4, 285.75}, 0.5, 0.7);
   }
 
@@ -520,23 +504,15 @@ class cake_making : public Tool_Scene {
     thumb(tin)->set_position({211.8, 149.86});
     door->run(wait(0.2), swap_picture("CM_Oven_Door_Close.png"), [this] {
       hand->Particle(oven_window, 0.1);
-      open_watch_layer();
+      watch_layer->open_watch_layer([this] {
+        close_watch_layer();
+        take_cake_out();
+      });
     });
   }
 
-  void open_watch_layer() {
-    watch_layer->run(wait(1), together(scale_to(0.5, 1, back_out), sound("Entry_SFX.mp3")));
-    big_hand->run(
-        wait(1.5), [this] { clock_sound = loop_effect("HS_Clock.mp3"); }, rotate_by(7, 360),
-        [this] {
-          close_watch_layer();
-          take_cake_out();
-        });
-  }
-
   void close_watch_layer() {
-    watch_layer->run(together(scale_to(0.2, 0, back_out), sound("Entry_SFX.mp3")));
-    stop_effect(clock_sound);
+    watch_layer->shrink();
     hand->Particle(oven_window, 0.3);
   }
 
@@ -552,8 +528,8 @@ class cake_making : public Tool_Scene {
   // Each decoration has its own mark on the cake.
 
   void Panal_Enter() {
-    cake_tray->run(slide({387.6, 286.65}, back_out, 0.3));
-    panel->run(wait(1), slide({398.4, 70}, back_out, 0.3));
+    cake_tray->run(swoop({387.6, 286.65}));
+    panel->run(wait(1), swoop({398.4, 70}));
     Seconds growth = 0;
     for (Sprite* item : items) item->run(wait(1.3), together(scale_to(growth += 0.2, 1), sound("Entry_SFX.mp3")));
     hand->OneWayMove(panel_spots[0], {537.6, 519.21}, 0, 2);
@@ -577,7 +553,7 @@ class cake_making : public Tool_Scene {
     hand->Particle(target, 0.2);
     if (first_of(items, &Sprite::visible)) return;
     end_level(2);
-    panel->run(slide({398.4, -500}, back_out, 0.3));
+    panel->run(swoop({398.4, -500}));
   }
 
   Skeleton* rabbit = nullptr;
@@ -600,9 +576,7 @@ class cake_making : public Tool_Scene {
   Sprite* oven = nullptr;
   Sprite* door = nullptr;
   Spots oven_parts;
-  Layer* watch_layer = nullptr;
-  Sprite* big_hand = nullptr;
-  SoundId clock_sound = 0;
+  Clock_Overlay* watch_layer = nullptr;
 
   Sprite* panel = nullptr;
   Sprite* cake_tray = nullptr;

@@ -1,4 +1,5 @@
 // Level 8: the baby has a cold. It is washed, nursed back to health and weighed.
+#include "newborn/frame/sitting_baby.h"
 #include "newborn/frame/ward_scene.h"
 
 namespace newborn {
@@ -49,22 +50,14 @@ constexpr Point plaster_point{266.4, 316.39};
 constexpr Point syrup_point{315.6, 94.65};
 constexpr Point scales_point{450, 164.96};
 
-Particles* add_idle_particles(Node& parent, const char* file, Point at, int z) {
-  auto* particles = parent.add<Particles>(file, at, {.z = z});
-  put_out(particles);
-  return particles;
-}
-
 class Care_View : public Ward_Scene {
  public:
   Care_View() : Ward_Scene("Care_View", {.icon_spot = 2}, {.exit_x = exit_x, .thumb_z = 3, .in_hand_z = 13}, ward) {
     add<Sprite>("CV_View.png", canvas_centre);
-    auto* baby = add<Sprite>("TV_Character.png", {411.6, 449}, {.z = 2});
-    auto* eyelids = baby->add<Sprite>("TV_Eye_Blink.png", {287.6, 488.98}, {.visible = false});
-    baby->add<Sprite>("TV_Happy_Mouth.png", {291.2, 388.02});
+    auto* baby = add<Sitting_Baby>({}, {411.6, 449}, {.z = 2});
     baby->add<Sprite>("CV_Use_Tool_8.png", {284, 124.81});
 
-    Dust_Fx = add_idle_particles(*this, "HS_Dust_Particle.plist", {45, 60}, 2);
+    Dust_Fx = add_stopped(*this, "HS_Dust_Particle.plist", {45, 60}, {.z = 2});
     Tool_Dirt_1 = add<Sprite>("CV_Tool_Dirt_1_1.png", Tool_Dirt_1_Pos, {.z = 2});
     Tool_Dirt_8 = add<Sprite>("CV_Tool_Dirt_8_1.png", Tool_Dirt_8_Pos, {.z = 2});
     Tool_Dirt_2 = add_spots(*this, "CV_Tool_Dirt_2_%d.png", Tool_Dirt_2_Pos, {.z = 2});
@@ -75,10 +68,10 @@ class Care_View : public Ward_Scene {
     add_tray(tool_plans);
     add_monitor(monitor_away, {.z = 2, .flipped = true}, {115, 148});
     add_bowl("CV_Bowl_Down.png", "CV_Bowl_Up.png", {142.8, 103.66}, {.visible = false});
-    Drops_Use_Fx = add_idle_particles(*tool(towel).in_hand, "CV_WaterDrops.plist", {55.5, 109.66}, 2);
-    Drops_Thumb_Fx = add_idle_particles(*tool(towel).thumb, "CV_WaterDrops.plist", {55.5, 109.66}, 2);
-    Steam_Fx = add_idle_particles(*tool(steamer).in_hand, "DT_Steam.plist", {76, 117}, -1);
-    Drop_Fx = add_idle_particles(*tool(eye_drops).in_hand, "DT_Dettol_drop_part.plist", {56.99, 259.36}, 1);
+    Drops_Use_Fx = add_stopped(*tool(towel).in_hand, "CV_WaterDrops.plist", {55.5, 109.66}, {.z = 2});
+    Drops_Thumb_Fx = add_stopped(*tool(towel).thumb, "CV_WaterDrops.plist", {55.5, 109.66}, {.z = 2});
+    Steam_Fx = add_stopped(*tool(steamer).in_hand, "DT_Steam.plist", {76, 117}, {.z = -1});
+    Drop_Fx = add_stopped(*tool(eye_drops).in_hand, "DT_Dettol_drop_part.plist", {56.99, 259.36}, {.z = 1});
     Drop_Fx->set_rotation(-120);  // straight down from the tilted bottle
 
     Sprite* empty_spoon = tool(spoon).thumb;
@@ -88,7 +81,7 @@ class Care_View : public Ward_Scene {
                                           {.scale = 0, .anchor = Point{0.5, 0}, .flipped = true});
     syrup = add<Sprite>("CV_Thumb_Tool_12.png", parked, {.z = 13});
 
-    EyeBlink(eyelids);
+    EyeBlink(baby->Eye_Blink);
     Enter_Tool(cotton, 1);
   }
 
@@ -106,7 +99,7 @@ class Care_View : public Ward_Scene {
         for (Sprite* sore : Tool_Dirt_6) sore->set_visible(!closed);
       };
     };
-    eyelids->run(forever(wait(random_int(3, 4)), set_closed(true), wait(0.1), set_closed(false)));
+    eyelids->run(blinking(set_closed(true), set_closed(false)));
   }
 
   void tool_arrived(int index) override {
@@ -192,19 +185,11 @@ class Care_View : public Ward_Scene {
     if (returned.number == probe) hide_ring();
   }
 
-  void count_stroke(double percent) {
-    hand->HideArrow1();
-    log_line("temp_cnt %d", ++temp_cnt);
-    step_bar->add_percent(percent);
-  }
-
   // One stroke on one of several patches.
   void rub_patch(Sprite* patch, int step) {
     count_stroke(0.26);
     log_line("Tool2_Dirt=%d", patch->opacity() - step);
-    if (!rub_off(patch, step, 5)) return;
-    hand->Particle(patch->position(), 0.1);
-    show_arrow_hint();
+    wear_away(patch, step, 5, 0.1);
   }
 
   // The cotton wipes the runny nose.
@@ -251,8 +236,7 @@ class Care_View : public Ward_Scene {
     Tool& held = tool(thermometer);
     complete(held);
     run(repeat(3, SoundAction::create("DT_wrong_item.mp3", 0.41)));
-    const Action beep = sequence(scale_to(0.2, 1.05, back_out), scale_to(0.2, 1, back_out));
-    held.in_hand->run(place({476, 408}), repeat(3, beep), wait(2), glide_home(held), [this] {
+    held.in_hand->run(place({476, 408}), repeat(3, bounce(1.05)), wait(2), glide_home(held), [this] {
       hand_over(thermometer, 1, 2);
       hand->Particle({418.8, 410.14});
     });
@@ -274,8 +258,7 @@ class Care_View : public Ward_Scene {
   void Tool5_Action() {
     if (!Contact_Dot->meets(Tool_Dirt_5)) return;
     Tool& held = tool(steamer);
-    complete(held);
-    play_effect("HS_Put_Sound.mp3");
+    put_down(held);
     Tool_Dirt_5->run(fade_out(1));
     hand->Particle(Tool_Dirt_5_Pos, 2);
     const Action steam = together(move_to(0.2, {412, 656}), SoundAction::create("DT_steam machine.mp3", 1.97));
@@ -293,8 +276,7 @@ class Care_View : public Ward_Scene {
     });
     if (!eye) return;
     Tool& bottle = tool(eye_drops);
-    complete(bottle);
-    play_effect("HS_Put_Sound.mp3");
+    put_down(bottle);
     eye->set_tag(used);
     eye->run(fade_out(1));
     hand->Particle(eye->position(), 3);
@@ -325,8 +307,7 @@ class Care_View : public Ward_Scene {
   // A tap on the syrup fills the spoon, and the baby drinks it.
 
   void bottle_fill_spoon() {
-    hand->HideHand();
-    play_effect("tapbutton.mp3");
+    accept_tap();
     syrup->set_tag(used);
     const auto fill = [this] { Syrup_Fill->run(wait(0.8), scale_to(2.6, 1)); };
     syrup->run(move_to(0.3, {87.6, 98.25}), fill, sound("FS_warer_fill.mp3"),
@@ -374,7 +355,6 @@ class Care_View : public Ward_Scene {
   Particles* Drop_Fx = nullptr;
   Sprite* syrup = nullptr;
   Sprite* Syrup_Fill = nullptr;
-  int temp_cnt = 0;  // only logged
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Level 13 begins at the washing machine: first the white clothes go through it, then the coloured ones.
-#include "newborn/frame/laundry.h"
+#include "newborn/frame/laundry_scene.h"
 
 namespace newborn {
 namespace {
@@ -101,13 +101,10 @@ class Cloth_Clining_View : public Laundry_Scene {
     for (const Load_Plan& plan : load_plans) add_load(plan);
 
     add_tools(tool_plans);
-    tool(powder).thumb->set_position(tool(powder).slot);
-    tool(powder).thumb->set_tag(used);  // on its shelf from the start, but of no use until the drawer is open
-    Powder_Particle = add<Particles>("CC_Powder.plist", {646.8, 726.54}, {.z = 3});
-    Liquid_Particle = add<Particles>("CC_Liquid.plist", {584.4, 731.04}, {.z = 3});
-    Powder_Particle->stop();
-    Liquid_Particle->stop();
-    View_Next_Btn = Onward_Button::add_to(*this, {{542.4, 948.28}, create_cloth_dry_view});
+    install(powder);  // on its shelf from the start, but of no use until the drawer is open
+    Powder_Particle = add_stopped(*this, "CC_Powder.plist", {646.8, 726.54}, {.z = 3});
+    Liquid_Particle = add_stopped(*this, "CC_Liquid.plist", {584.4, 731.04}, {.z = 3});
+    add_onward_button({542.4, 948.28}, create_cloth_dry_view);
 
     ask_for_tap(Machine_Plug, Machine_Plug->position(), 1, &Cloth_Clining_View::plug_in);
   }
@@ -118,11 +115,9 @@ class Cloth_Clining_View : public Laundry_Scene {
       hand->HideHand();
       (this->*on_tap)();
     }
-    View_Next_Btn->take_tap(touch.at);
+    tap_onward_button(touch.at);
     pick_cloth_at(touch.at);
-    for (const int detergent : {powder, liquid}) {
-      if (can_pick(tool(detergent), touch.at)) pick_up(tool(detergent), touch.at);
-    }
+    for (const int detergent : {powder, liquid}) try_pick(tool(detergent), touch.at);
     return true;
   }
 
@@ -242,8 +237,7 @@ class Cloth_Clining_View : public Laundry_Scene {
   }
 
   void put_cloth(Point at, int z, Step after_the_last) {
-    complete(*picked->handle);
-    play_effect("HS_Put_Sound.mp3");
+    put_down(*picked->handle);
     picked->sprite->set_name(placed);
     lay_cloth(at, z);
     hand->Particle(at, 0.5);
@@ -338,9 +332,8 @@ class Cloth_Clining_View : public Laundry_Scene {
   void load_done() {
     if (Wash_Cycle == 1) return Enter_Basket(2);
     close_door();
-    cheer(0.1);
-    hand->Particle(canvas_centre, 0.1, true);
-    run(wait(3.55), [this] { View_Next_Btn->View_Enter_Next_Btn(); });  // once the cheer is over
+    applaud(0.1, 0.1);
+    run(wait(3.55), [this] { View_Enter_Next_Btn(); });  // once the cheer is over
   }
 
   Sprite* Machine_Plug = nullptr;
@@ -351,7 +344,6 @@ class Cloth_Clining_View : public Laundry_Scene {
   Sprite* Machine_Door = nullptr;
   Particles* Powder_Particle = nullptr;
   Particles* Liquid_Particle = nullptr;
-  Onward_Button* View_Next_Btn = nullptr;
   std::vector<Load> loads;
   int next_tool = first_cloth;
   int Wash_Cycle = 1;

@@ -1,5 +1,5 @@
 // The garden of level 13: each coloured cloth is hung on its own outline on the clothesline.
-#include "newborn/frame/laundry.h"
+#include "newborn/frame/laundry_scene.h"
 
 namespace newborn {
 namespace {
@@ -33,7 +33,7 @@ class cloth_dry_view : public Laundry_Scene {
       Cloth_Shadow.push_back(add<Sprite>(formatted("CD_Cloth_Shadow_%d.png", plan.number), plan.on_line, {.z = 2}));
     }
     add<Sprite>("CD_Clip.png", {393.6, 892.39}, {.z = 5});
-    View_Next_Btn = Onward_Button::add_to(*this, {{708, 960}, create_cloth_iron_view});
+    add_onward_button({708, 960}, create_cloth_iron_view);
 
     hand->OneWayMove(cloth_plans[0].in_basket, cloth_plans[0].on_line, 0, 2);
     run(wait(1), [this] { Enter_Basket(); });
@@ -43,7 +43,7 @@ class cloth_dry_view : public Laundry_Scene {
     for (const Cloth_Plan& plan : cloth_plans) {
       if (tool(plan.number).thumb->tag() == armed) grab(tool(plan.number), touch.at);
     }
-    View_Next_Btn->take_tap(touch.at);
+    tap_onward_button(touch.at);
     return true;
   }
 
@@ -65,27 +65,24 @@ class cloth_dry_view : public Laundry_Scene {
   void tool_released(Tool& cloth) override {
     cloth.thumb->set_z(basket_z);
     cloth.thumb->set_picture(formatted(basket_picture, cloth.number));
-    cloth.thumb->set_position(cloth.home);
+    cloth.jump_home();
   }
 
   void tool_moved(Tool& cloth) override {
     Sprite* outline = outline_of(cloth);
     if (!contact_of(cloth.thumb).meets(contact_of(outline)) && !finger_reached(outline->position())) return;
-    complete(cloth);
-    play_effect("HS_Put_Sound.mp3");
+    put_down(cloth);
     cloth.thumb->set_visible(false);  // its outline shows it from now on
     outline->set_picture(formatted(spread_picture, cloth.number));
     outline->run(pulse());
     hand->Particle(outline->position(), 0.5);
     if (++Hung_Count < Cloth_Shadow.size()) return;
-    View_Next_Btn->View_Enter_Next_Btn();
-    cheer();
-    hand->Particle(canvas_centre, 1, true);
+    View_Enter_Next_Btn();
+    applaud(1);
   }
 
   Sprite* Basket = nullptr;
   Sprite* Basket_Up = nullptr;
-  Onward_Button* View_Next_Btn = nullptr;
   Spots Cloth_Shadow;
   std::size_t Hung_Count = 0;
 };

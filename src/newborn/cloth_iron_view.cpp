@@ -1,5 +1,5 @@
 // The end of level 13: four clothes are ironed, folded and laid on the pile, one after another.
-#include "newborn/frame/laundry.h"
+#include "newborn/frame/laundry_scene.h"
 
 namespace newborn {
 namespace {
@@ -36,15 +36,14 @@ class cloth_iron_view : public Laundry_Scene {
     add<Sprite>("CI_bg.png", canvas_centre);
     Iron = add<Sprite>("CI_Iron_thumb.png", Iron_Slot + off_screen, {.z = 10});
     add_loose_tool(iron, Iron, {0, 50}).home = Iron_Slot;
-    Iron_Particle = Iron->add<Particles>("CI_Iron.plist", {108.4, 152.44}, {.z = -1});
-    put_out(Iron_Particle);
+    Iron_Particle = add_stopped(*Iron, "CI_Iron.plist", {108.4, 152.44}, {.z = -1});
     for (const Cloth_Plan& plan : cloth_plans) {
       const std::string crease = formatted("CI_Press_Dirt_%d.png", plan.number);
       clothes.push_back({plan, add<Sprite>(formatted("CI_Cloth_%d_1.png", plan.number), {-800, plan.on_board.y}),
                          add_spots(*this, crease.c_str(), plan.crease_points, {.opacity = 0})});
       add_loose_tool(plan.number, clothes.back().sprite).home = plan.on_board;
     }
-    step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 20});
+    add_step_bar(20);
     Contact_Dot->set_scale(5);
 
     Enter_Cloth();
@@ -102,7 +101,7 @@ class cloth_iron_view : public Laundry_Scene {
   }
 
   void put_iron_back() {
-    Iron->set_position(Iron_Slot);
+    tool(iron).jump_home();
     Iron->set_picture("CI_Iron_thumb.png");
     put_out(Iron_Particle);
   }
@@ -122,11 +121,9 @@ class cloth_iron_view : public Laundry_Scene {
   // Two taps fold the cloth.
 
   void fold() {
-    play_effect("tapbutton.mp3");
-    input_guard.hold(1);
+    accept_tap(1);
     cloth().sprite->set_picture(formatted("CI_Cloth_%d_%d.png", cloth().number, ++Fold_Count + 1));
     hand->Particle(canvas_centre, 0.5);
-    hand->HideHand();
     if (Fold_Count < folds) return hand->Blink(cloth().on_board, 0, 1);
     Fold_Count = 0;
     stage = Stage::folded;
@@ -141,15 +138,14 @@ class cloth_iron_view : public Laundry_Scene {
   }
 
   void put_cloth_back() {
-    cloth().sprite->set_position(cloth().on_board);
+    tool(cloth().number).jump_home();
     point_at_pile();  // the only hint that is left
   }
 
   void move_cloth(Tool& folded) {
     Sprite* sprite = folded.thumb;
     if (!sprite->contains(cloth().on_pile)) return;
-    complete(folded);
-    play_effect("HS_Put_Sound.mp3");
+    put_down(folded);
     stage = Stage::on_pile;
     sprite->set_scale(0.6);
     sprite->run(move_to(0.2, cloth().on_pile), wait(0.5), move_by(0.5, off_screen), [this] { next_cloth(); });
@@ -162,8 +158,7 @@ class cloth_iron_view : public Laundry_Scene {
       Enter_Cloth();
       Enter_Iron();
     } else {  // the last level has no next button
-      cheer();
-      hand->Particle(canvas_centre, 1, true);
+      applaud(1);
     }
   }
 

@@ -70,9 +70,8 @@ constexpr Packing_Plan packing{.picture = "DK_Tool_Dirt_7_%d.png",
 constexpr Point kit_mouth{466.8, 197.41};
 constexpr Rect kit_zone{325.6, 98.31, 280, 200};
 
-bool is_trash(int number) { return number >= first_trash && number < first_trash + std::ssize(Trash_Pos); }
-
-Action throb() { return forever(pulse(1.05)); }
+constexpr int last_trash = first_trash + std::ssize(Trash_Pos) - 1;
+bool is_trash(int number) { return number >= first_trash && number <= last_trash; }
 
 class DoctorKit_View : public Packing_Scene {
  public:
@@ -83,10 +82,9 @@ class DoctorKit_View : public Packing_Scene {
     add<Sprite>("DK_Bg.png", canvas_centre);
 
     add_tools(tool_plans);
-    Spray_Particle = tool(spray).in_hand->add<Particles>("DK_CleaningSpray.plist", {79.8, 132.77}, {.z = 2});
-    Dust_Particle = add<Particles>("HS_Dust_Particle.plist", {45, 60}, {.z = 2});
-    Cobweb_Particle = add<Particles>("SC_Spider_Dirt.plist", {45, 60}, {.z = 2});
-    for (Particles* particles : {Spray_Particle, Dust_Particle, Cobweb_Particle}) put_out(particles);
+    Spray_Particle = add_stopped(*tool(spray).in_hand, "DK_CleaningSpray.plist", {79.8, 132.77}, {.z = 2});
+    Dust_Particle = add_stopped(*this, "HS_Dust_Particle.plist", {45, 60}, {.z = 2});
+    Cobweb_Particle = add_stopped(*this, "SC_Spider_Dirt.plist", {45, 60}, {.z = 2});
 
     Dust_Patch = add<Sprite>("DK_Tool_Dirt_4_1.png", Dust_Patch_Pos, {.z = 1});
     Cobweb = add<Sprite>("DK_Tool_Dirt_5_1.png", Cobweb_Pos, {.z = 1});
@@ -96,7 +94,7 @@ class DoctorKit_View : public Packing_Scene {
     Clutter = add_spots(*this, "DK_Tool_Dirt_6_%d.png", Clutter_Pos, {.z = 10, .tag = used});
     add_trash();
     add_bees();
-    step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 20});
+    add_step_bar(20);
 
     Enter_Tool(spray, 1);
   }
@@ -123,11 +121,8 @@ class DoctorKit_View : public Packing_Scene {
 
   void add_trash() {
     Trash = add_spots(*this, "DK_Tool_Dirt_2_%d.png", Trash_Pos, {.z = trash_z, .tag = used});
-    int number = first_trash;
-    for (Sprite* piece : Trash) {
-      add_loose_tool(number++, piece, above_finger);
-      piece->run(throb());
-    }
+    add_loose_tools(first_trash, Trash, above_finger);
+    for (Sprite* piece : Trash) lay_down(piece, trash_z);
   }
 
   void add_bees() {
@@ -156,10 +151,10 @@ class DoctorKit_View : public Packing_Scene {
 
   void tidy_at(Point at) {
     for (int number = first_trash; is_trash(number); ++number) {
-      if (can_pick(tool(number), at)) return pick_up(tool(number), at, 0);
+      if (try_pick(tool(number), at, 0)) return;
     }
     for (const int number : {spray, mop, towel, duster}) {
-      if (can_pick(tool(number), at)) return pick_up(tool(number), at);
+      if (try_pick(tool(number), at)) return;
     }
     if (!input_guard.idle()) return;
     for (Sprite* piece : Clutter) {
@@ -202,7 +197,7 @@ class DoctorKit_View : public Packing_Scene {
 
   void tool_picked(Tool& picked) override {
     if (is_item(picked.number)) return Packing_Scene::tool_picked(picked);
-    if (is_trash(picked.number)) return lift(picked.thumb);
+    if (is_trash(picked.number)) return lift(picked.thumb, lifted_z);
     step_bar->Enter_Progress_Bar();
     if (picked.number == spray) start_spraying();
   }
@@ -225,14 +220,7 @@ class DoctorKit_View : public Packing_Scene {
 
   void tool_returned(Tool& returned) override {
     if (!is_trash(returned.number)) return Packing_Scene::tool_returned(returned);
-    returned.thumb->set_z(trash_z);
-    returned.thumb->run(throb());
-  }
-
-  void count_stroke(double percent) {
-    hand->HideArrow1();
-    step_bar->add_percent(percent);
-    log_line("temp_cnt %d", ++temp_cnt);
+    lay_down(returned.thumb, trash_z);
   }
 
   // The spray shoos the bees away.
@@ -262,23 +250,10 @@ class DoctorKit_View : public Packing_Scene {
 
   // The rubbish goes into the bin.
 
-  void hint_trash() {
-    if (carried()) return;  // the rubbish can be taken before the bin is in
-    hand->HideHand();
-    if (const Sprite* piece = first_of(Trash, is_untagged)) {
-      hand->OneWayMove(Trash_Pos[std::ranges::find(Trash, piece) - Trash.begin()], bin_hint_end);
-    }
-  }
-
-  static void lift(Sprite* piece) {
-    piece->stop_actions();
-    piece->set_scale(1);
-    piece->set_z(lifted_z);
-  }
+  void hint_trash() { hint_first_armed(first_trash, last_trash, bin_hint_end); }
 
   void Tool2_Action(Tool& piece) {
     if (!piece.thumb->meets(bin_zone) && !finger_reached(bin_hint_end)) return;
-    complete(piece);
     drop_in(piece, bin_mouth, inside_bin_z, [this] {
       hint_trash();
       if (first_of(Trash, is_untagged)) return;
@@ -295,10 +270,8 @@ class DoctorKit_View : public Packing_Scene {
     if (!spot) return;
     count_stroke(0.26);
     tool_sound.rub("RC_WaterClean.mp3", 3.37);
-    if (!rub_off(spot, 2, 3)) return;
-    hand->Particle(spot->position(), 0.5);
-    show_arrow_hint();
-    if (!first_of(Dirt_Spot, is_dirty)) complete_rubbing(tool(mop), 1, [this] { hand_over(mop, 0, 1); });
+    if (!wear_away(spot, 2, 3, 0.5)) return;
+    if (!first_of(Dirt_Spot, is_dirty)) complete_rubbing(tool(mop), 1);
   }
 
   // The towel wipes the window, and the duster takes down the cobweb.
@@ -317,7 +290,7 @@ class DoctorKit_View : public Packing_Scene {
   void Tool4_Action() {
     Dust_Particle->set_position(Contact_Dot->position() + Point{0, 30});
     if (!wipe(Dust_Patch, Dust_Particle, 0)) return;
-    complete_rubbing(tool(towel), 1, [this] { hand_over(towel, 0, 1); });
+    complete_rubbing(tool(towel), 1);
   }
 
   void Tool5_Action() {
@@ -337,10 +310,8 @@ class DoctorKit_View : public Packing_Scene {
   }
 
   void clear_away(Sprite* piece) {
-    play_effect("tapbutton.mp3");
-    hand->HideHand();
+    accept_tap(1.5);
     hand->Particle(piece->position(), 0.1);
-    input_guard.hold(1.5);
     piece->set_tag(used);
     piece->set_z(lifted_z);
     piece->run(slide(piece->position() + Point{1000, 0}, back_out, 1.3), [this] { hint_clutter(); });
@@ -361,7 +332,7 @@ class DoctorKit_View : public Packing_Scene {
   void next_request() {
     if (all_packed()) {
       hand->HideHand();
-      return level_complete(0);
+      return end_level(0);
     }
     log_line("random_no counter %d %d", request(), wanted());
     Popup_Open();
@@ -389,14 +360,12 @@ class DoctorKit_View : public Packing_Scene {
     const Sprite* touched = first_of(Furniture, [&](const Sprite* piece) { return piece->contains(at); });
     const auto piece = static_cast<Piece>(std::ranges::find(Furniture, touched) - Furniture.begin());
     const bool item_first = !all_packed() && (!touched || wanted() - 1 <= piece);
-    if (item_first && Kit_Item_Ready() && can_pick(item(wanted()), at)) return pick_up(item(wanted()), at, 0);
+    if (item_first && Kit_Item_Ready() && try_pick(item(wanted()), at, 0)) return;
     if (touched) tap_furniture(piece);
   }
 
   void tap_furniture(Piece piece) {
-    hand->HideHand();
-    play_effect("tapbutton.mp3");
-    input_guard.hold(1);
+    accept_tap(1);
     if (piece == open_drawer) return;
     if (piece == lamp) {
       Furniture[lamp]->set_visible(true);
@@ -437,7 +406,8 @@ class DoctorKit_View : public Packing_Scene {
     if (!packed.thumb->meets(kit_zone)) return;
     if (wanted_cover() == open_drawer) shut_drawer();
     const Point slot = Kit_Slot_Pos[wanted() - 1];
-    accept(packed);
+    complete(packed);
+    accept();
     log_line("counter %d", request());
     input_guard.hold(1);
     packed.thumb->run(together(move_to(0.2, slot), catch_sound()), [this] { next_request(); });
@@ -454,7 +424,6 @@ class DoctorKit_View : public Packing_Scene {
   Spots Bee, Trash, Dirt_Spot, Clutter, Furniture;
   Piece open_door = nothing;
   Piece open_drawer = nothing;
-  int temp_cnt = 0;  // only logged
 };
 
 }  // namespace

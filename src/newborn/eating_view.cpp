@@ -128,7 +128,7 @@ class Eating_View : public Tool_Scene {
     add<Sprite>("EV_Chair_Back.png", {382.8, 384});
     auto* baby = add<Sprite>("EV_Character.png", {405, 488});
     auto* eyelids = baby->add<Sprite>("EV_Eye_Blink.png", {363, 604}, {.visible = false});
-    eyelids->run(forever(wait(random_int(3, 4)), show(), wait(0.1), hide()));
+    eyelids->run(blinking());
     Mouth_Sprite = baby->add<Sprite>("EV_Happy_Mouth.png", {372.8, 480});
     add<Sprite>("EV_Chair_Front.png", {378, 127.1});
   }
@@ -141,8 +141,7 @@ class Eating_View : public Tool_Scene {
       auto* item = add<Sprite>(plate_picture(group), at, {.z = z, .scale = 0, .rotation = rotation, .tag = used});
       Plate_Item[group].push_back(&add_loose_tool(number++, item, {0, 70}, {0, 40}));
     }
-    Eat_Particle = add<Particles>("EV_eating_1.plist", {420, 457.01}, {.z = 2});
-    Eat_Particle->stop();
+    Eat_Particle = add_stopped(*this, "EV_eating_1.plist", {420, 457.01}, {.z = 2});
     Drink_Glass = add<Sprite>(plate_picture(drink, 2), {411.6, 360}, {.visible = false});
     Drink_Level = Drink_Glass->add<ProgressBar>({plate_picture(drink), upward}, Drink_Glass->size().middle());
     Drink_Level->set_percent(100);
@@ -175,8 +174,7 @@ class Eating_View : public Tool_Scene {
     Cornflex_Fill = Cornflex_Bowl->add<Sprite>("EV_Bowl_Cornflex_1.png", middle, {.scale = 0});
     Cornflex_Bowl->add<Sprite>("EV_Bowel_front.png", middle);
     Packet_Sprite = add_tool(packet, "EV_packet_1.png", Packet_Home, right_of, {0, 120}, {-30, 60});
-    Pour_Particle = Packet_Sprite->add<Particles>("EV_Drop.plist", {9.21, 161.61}, {.rotation = 70});
-    Pour_Particle->stop();
+    Pour_Particle = add_stopped(*Packet_Sprite, "EV_Drop.plist", {9.21, 161.61}, {.rotation = 70});
   }
 
   void lay_juice() {
@@ -189,8 +187,7 @@ class Eating_View : public Tool_Scene {
     Mixer_Sprite->add<Sprite>("EV_Jar_Front.png", {39.5, 212.44});
     Mixer_Sprite->add<Sprite>("EV_Top.png", {77.9, 221.45});
     Mixer_Button = add<Sprite>("dummy_dot.png", parked, {.z = -1, .scale = {1.5, 3}});
-    Juice_Particle = add<Particles>("EV_Orage_Juice.plist", {339.6, 273.13});
-    Juice_Particle->stop();
+    Juice_Particle = add_stopped(*this, "EV_Orage_Juice.plist", {339.6, 273.13});
   }
 
   // Carrying.
@@ -230,14 +227,8 @@ class Eating_View : public Tool_Scene {
   }
 
   void tool_released(Tool& released) override {
-    released.thumb->set_position(released.home);  // here things jump home
+    released.jump_home();
     if (released.number >= first_plate_item) released.thumb->set_z(Selected_Item_Z);
-    hand->HideHand();
-  }
-
-  void accept_tap() {
-    input_guard.hold(guard_time);
-    play_effect("tapbutton.mp3");
     hand->HideHand();
   }
 
@@ -260,9 +251,7 @@ class Eating_View : public Tool_Scene {
 
   void Nepkin_Action() {
     if (!Nepkin_Sprite->contains(Nepkin_Target)) return;
-    complete(tool(napkin));
-    play_effect("HS_Put_Sound.mp3");
-    Nepkin_Sprite->set_position(Nepkin_Target);
+    put_down(tool(napkin), Nepkin_Target);
     hand->Particle(Nepkin_Target, 0.5);
     Popup_Open(1.5);
   }
@@ -356,10 +345,8 @@ class Eating_View : public Tool_Scene {
 
   void Knife_Action() {
     if (!Contact_Dot->meets(Whole_Item)) return;
-    complete(tool(knife));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(knife), {331.2, 179.38});
     ++Step_Counter;
-    Knife_Sprite->set_position({331.2, 179.38});
     Knife_Sprite->run(wait(0.1), stroke_to({314, 62.2}), move_to(0.2, Knife_Home), [this] { after_stroke(); });
   }
 
@@ -388,7 +375,7 @@ class Eating_View : public Tool_Scene {
   }
 
   void move_cap(Point to, const char* picture, Action then) {
-    accept_tap();
+    accept_tap(guard_time);
     cap = Cap::fixed;
     Bottle_Cap->run(together(move_to(0.5, to), SoundAction::create("EV_Bottle_Open.mp3", 0.21)), swap_picture(picture),
                     sound("HS_Put_Sound.mp3"), std::move(then));
@@ -400,11 +387,9 @@ class Eating_View : public Tool_Scene {
 
   void Milk_Bottle_Action() {
     if (!Contact_Dot->meets(bottle_neck) && !finger_reached(carton_hint_end)) return;
-    complete(tool(carton));
+    put_down(tool(carton), {506, 346});
     open_mouth(4);
-    play_effect("HS_Put_Sound.mp3");
     hand->Particle({415.2, 312.79}, 4);
-    Milk_Sprite->set_position({506, 346});
     Milk_Sprite->run(repeat(7, animate(numbered("EV_Milk_Use_1_%d.png", 1, 2), 0.2)));
     Bottle_Milk->run(fill_to(4, 100));
     play_effect("pour_water.mp3");
@@ -426,9 +411,7 @@ class Eating_View : public Tool_Scene {
 
   // The bottle or the glass is emptied, put down and cleared away, which ends its request.
   void drink_up(Tool& vessel, Point held_at, ProgressBar* level) {
-    complete(vessel, drunk);
-    play_effect("HS_Put_Sound.mp3");
-    vessel.thumb->set_position(held_at);
+    put_down(vessel, held_at, drunk);
     level->run(fill_to(3, 0));
     play_effect("pour_water.mp3");
     vessel.thumb->run(
@@ -496,10 +479,9 @@ class Eating_View : public Tool_Scene {
     const bool as_hinted =
         finger_reached(Mix_Bowl_Home) || (Request_No == cornflakes && finger_reached(Cornflex_Bowl_Home));
     if (!Contact_Dot->meets(inside_bowl) && !as_hinted) return;
-    complete(tool(spoon));
+    put_down(tool(spoon));
     open_mouth(2, 0.2);
     ++Step_Counter;
-    play_effect("HS_Put_Sound.mp3");
     const auto load = [this] { Spoon_Food->run(scale_to(0.2, 1)); };
     const auto swallow = [this] { Spoon_Food->run(sound("DT_Eat.mp3"), scale_to(1, 0)); };
     Spoon_Sprite->run(move_to(0.2, {472.8, 160}), load, wait(0.2), move_to(0.2, {472.8, 423.83}), wait(0.2), swallow,
@@ -526,7 +508,7 @@ class Eating_View : public Tool_Scene {
   }
 
   void open_packet() {
-    accept_tap();
+    accept_tap(guard_time);
     Packet_Sprite->set_tag(used);
     Packet_Sprite->set_picture("EV_packet_2.png");
     Packet_Sprite->run(wait(1), [this] { offer(packet, Mix_Bowl_Home); });
@@ -535,8 +517,7 @@ class Eating_View : public Tool_Scene {
 
   void Cornflex_Action() {
     if (!Contact_Dot->meets(above_bowl) && !finger_reached(Mix_Bowl_Home)) return;
-    complete(tool(packet));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(packet));
     const auto pour = [this] {
       play_effect("EV_Fall.mp3");
       Pour_Particle->restart();

@@ -29,7 +29,7 @@ class Gift_View : public Newborn_Scene {
     add_spots(*this, "GV_Bg_Object_%d.png", object_points, {.z = 2});
     Gift = add_spots(*this, "GV_Bg_Gift_%d.png", gift_points);
     for (Sprite* gift : Gift) {
-      gift->run(forever(wait(random_int(1, 2)), scale_to(0.2, 1.1, back_out), scale_to(0.2, 1, back_out)));
+      gift->run(forever(wait(random_int(1, 2)), bounce()));
     }
 
     Gift_Popup = add<Layer>({}, {}, {.z = 5, .scale = 0});
@@ -42,10 +42,8 @@ class Gift_View : public Newborn_Scene {
     Gift_Box_Rays->set_position(Gift_Box_Content->size().middle() + Point{20, 20});
     Gift_Box_Rays->run(forever(rotate_by(1, 360)));
 
-    Gift_Shine_Particle = add<Particles>("GV_Shine_Star.plist", particle_point, {.z = 20});
-    Gift_Shine_Particle->stop();
-    Gift_Ribbon_Particle = add<Particles>("GV_Levelup_Ribben.plist", particle_point, {.z = 20});
-    Gift_Ribbon_Particle->stop();
+    Gift_Shine_Particle = add_stopped(*this, "GV_Shine_Star.plist", particle_point, {.z = 20});
+    Gift_Ribbon_Particle = add_stopped(*this, "GV_Levelup_Ribben.plist", particle_point, {.z = 20});
 
     hand->Blink(first_hint, 0, 1);
   }
@@ -61,12 +59,6 @@ class Gift_View : public Newborn_Scene {
   }
 
  private:
-  void accept_tap(Seconds guard_time) {
-    hand->HideHand();
-    play_effect("tapbutton.mp3");
-    input_guard.hold(guard_time);
-  }
-
   void choose(Sprite* gift) {
     accept_tap(2);
     unwrapping = true;

@@ -41,8 +41,6 @@ constexpr Point glue_slot{396, 114};
 constexpr Point post_card_home{578.4, 343.44};
 constexpr Rect letter_slot{314.4, 599.44, 100, 100};
 
-Action swoop(Point to) { return slide(to, back_out, 0.3); }
-
 std::string button_picture(Category category, int item) {
   return formatted("IC_Panal_Thumb_%d_%d.png", category, item);
 }
@@ -87,9 +85,7 @@ class Invitation_Card_View : public Tool_Scene {
     }
     if (done_button->contains(touch.at)) done_tapped();
     if (envelope_back->visible() && envelope_back->contains(touch.at)) close_flap();
-    for (const int index : {glue, post_card}) {
-      if (can_pick(tool(index), touch.at)) pick_up(tool(index), touch.at, 1);
-    }
+    for (const int index : {glue, post_card}) try_pick(tool(index), touch.at, 1);
     return true;
   }
 
@@ -133,7 +129,7 @@ class Invitation_Card_View : public Tool_Scene {
   void tool_released(Tool& released) override { put_back(released); }
 
   static void put_back(Tool& tool) {
-    tool.thumb->set_position(tool.home);
+    tool.jump_home();
     if (tool.number == glue) tool.thumb->set_picture("IC_Glue_Thumb.png");
   }
 
@@ -215,8 +211,7 @@ class Invitation_Card_View : public Tool_Scene {
   }
 
   void close_flap() {
-    hand->HideHand();
-    play_effect("tapbutton.mp3");
+    accept_tap();
     envelope_back->set_visible(false);
     chosen[cards]->set_visible(false);
     closed_envelope->set_visible(true);
@@ -261,11 +256,9 @@ class Invitation_Card_View : public Tool_Scene {
   void Popup_Card_Action() {
     Sprite* letter = tool(post_card).thumb;
     if (!letter->meets(letter_slot)) return;
-    complete(tool(post_card));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(post_card), {378, 620});
     letter->set_z(2);  // behind the box's front
-    letter->set_position({378, 620});
-    letter->run(together(move_by(0.5, {0, -30}), SoundAction::create("HS_Dustbin_Catch.mp3", 0.76)), hide());
+    letter->run(together(move_by(0.5, {0, -30}), catch_sound()), hide());
     hand->Particle({378, 611.15}, 1);
     end_level(2);
   }

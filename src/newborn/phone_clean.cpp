@@ -45,10 +45,8 @@ class Phone_Clean : public Tool_Scene {
     add<Sprite>("popup_phone_recever.png", {240, 555.27}, {.z = 3});
 
     add_tools(tool_plans);
-    towel_dust = add<Particles>("HS_Dust_Particle.plist", {45, 60}, {.z = 2, .visible = false});
-    towel_dust->stop();
-    cloth_drip = tool(cloth).in_hand->add<Particles>("PC_Drop.plist", {4.6, 0.42}, {.z = 2, .visible = false});
-    cloth_drip->stop();
+    towel_dust = add_stopped(*this, "HS_Dust_Particle.plist", {45, 60}, {.z = 2});
+    cloth_drip = add_stopped(*tool(cloth).in_hand, "PC_Drop.plist", {4.6, 0.42}, {.z = 2});
 
     stain = add<Sprite>("PC_Tool_Dirt_3_1.png", stain_point, {.z = 2});
     smudges = add_spots(*this, "PC_Tool_Dirt_2_%d.png", smudge_points, {.z = 4});
@@ -59,7 +57,7 @@ class Phone_Clean : public Tool_Scene {
       digits.push_back(
           add<Label>({dial.digit, "GROBOLD.ttf", 30}, dial.digit_point, {.z = 6, .rotation = 20, .visible = false}));
     }
-    step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 1});
+    add_step_bar(1);
 
     Enter_Tool(spray, 1);
   }
@@ -124,9 +122,8 @@ class Phone_Clean : public Tool_Scene {
   void Tool1_Action() {
     Sprite* drop = spot_under_dot(drops, is_hidden);
     if (!drop) return;
-    hand->HideArrow1();
     drop->set_visible(true);
-    step_bar->add_percent(6.67);
+    make_progress(6.67);
     show_arrow_hint();
     if (first_of(drops, is_hidden)) return;
     hand->Particle({357.6, 517.41});
@@ -147,13 +144,9 @@ class Phone_Clean : public Tool_Scene {
   }
 
   void wipe(Sprite* smudge) {
-    step_bar->add_percent(0.34);
-    hand->HideArrow1();
-    log_line("temp_cnt %d", ++rub_count);
+    count_stroke(0.34);
     if (tool_sound.rub("HS_towel_rub.mp3", 0.79)) show_afresh(towel_dust);
-    if (!rub_off(smudge, 5, 6)) return;
-    hand->Particle(smudge->position());
-    show_arrow_hint();
+    wear_away(smudge, 5, 6, 0);
   }
 
   void check_tool2() {
@@ -170,8 +163,7 @@ class Phone_Clean : public Tool_Scene {
 
   void Tool3_Action() {
     if (!Contact_Dot->meets(scrub_area)) return;
-    step_bar->add_percent(0.78);
-    hand->HideArrow1();
+    make_progress(0.78);
     log_line("counter %d", ++scrub_count);
     tool_sound.rub("PC_Cleaning_Brush.mp3", 4.12);
     if (!rub_off(stain, 2, 2)) return;
@@ -184,13 +176,9 @@ class Phone_Clean : public Tool_Scene {
   void Tool4_Action() {
     Sprite* spot = spot_under_dot(cloth_spots, is_dirty);
     if (!spot) return;
-    hand->HideArrow1();
-    step_bar->add_percent(0.26);
-    log_line("temp_cnt %d", ++rub_count);
+    count_stroke(0.26);
     tool_sound.rub("PC_rub.mp3", 0.63);
-    if (!rub_off(spot, 2, 3)) return;
-    hand->Particle(spot->position(), 0.1);
-    show_arrow_hint();
+    if (!wear_away(spot, 2, 3, 0.1)) return;
     if (first_of(cloth_spots, is_dirty)) return;
     put_out(cloth_drip);
     complete_rubbing(tool(cloth), 1, [this] {
@@ -208,8 +196,7 @@ class Phone_Clean : public Tool_Scene {
   }
 
   void Tool5_Action() {
-    play_effect("tapbutton.mp3");
-    hand->HideHand();
+    accept_tap();
     hand->Particle(next_key->position(), 0.1);
     digits[dialled++]->set_visible(true);
     log_line("counter %zu", dialled + 1);
@@ -226,8 +213,7 @@ class Phone_Clean : public Tool_Scene {
   std::vector<Label*> digits;
   Sprite* next_key = nullptr;  // null until the phone is clean, and after the last key
   std::size_t dialled = 0;
-  int rub_count = 0;  // these two are only logged
-  int scrub_count = 0;
+  int scrub_count = 0;  // only logged
 };
 
 }  // namespace

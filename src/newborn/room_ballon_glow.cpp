@@ -67,8 +67,7 @@ class Room_Ballon_Glow : public Newborn_Scene {
   // Four strokes of the pump fill a balloon.
 
   void pump() {
-    play_effect("tapbutton.mp3");
-    hand->HideHand();
+    accept_tap();
     play_effect("RC_Air_ballon_fill.mp3");
     log_line("counter %d", ++stage);
     tank->run(
@@ -95,8 +94,7 @@ class Room_Ballon_Glow : public Newborn_Scene {
   // Each balloon fits only its own string.
 
   void pick(Small_Balloon& balloon, Point at) {
-    hand->HideHand();
-    play_effect("tapbutton.mp3");
+    accept_tap();
     in_hand = &balloon;
     balloon.sprite->set_position(at);
     balloon.sprite->set_z(100);

@@ -59,6 +59,8 @@ constexpr Point Trash_Home[] = {{711.6, 586.82}, {687.6, 438.08}, {436.8, 435.38
                                 {703.2, 247.89}, {175.2, 446.2},  {304.8, 283.94}, {603.6, 587.72}, {175.2, 364.17},
                                 {292.8, 207.32}, {403.2, 54.08},  {325.2, 126.2},  {523.2, 64.9},   {336, 593.13},
                                 {307.2, 672.45}, {600, 317.3}};
+constexpr int last_trash = first_trash + std::ssize(Trash_Home) - 1;
+constexpr int trash_z = 1, inside_bin_z = 3, lifted_z = 10;
 constexpr Point Bin_Pos{98.4, 207.32};
 constexpr Point bin_mouth{93.6, 276.73};
 constexpr Rect bin_opening{12, 238, 160, 50};
@@ -118,7 +120,7 @@ constexpr Point balloon_points[] = {{159.6, 786.93}, {553.2, 811.27}};
 constexpr Point table_point{478.8, 308.28};
 constexpr Point Table_Spot[] = {{357, 448}, {500, 469.63}, {652, 449.8}};
 
-bool is_trash(int index) { return index >= first_trash && index < portrait; }
+bool is_trash(int index) { return index >= first_trash && index <= last_trash; }
 bool is_object(int index) { return index >= portrait; }
 bool is_decoration(int index) { return index >= lights && index <= star; }
 bool is_for_table(int index) { return index >= jug && index <= gifts; }
@@ -151,7 +153,7 @@ class Room_Cleaning : public Tool_Scene {
     add_effect(dryer, *tool(dryer).in_hand, "RC_dryer.plist", {200.7, 21.42});
 
     Table = add<Sprite>("RC_Table.png", {1500, table_point.y}, {.z = 1});
-    step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 1});
+    add_step_bar(1);
 
     Enter_Tool(bin, 1);
   }
@@ -183,15 +185,14 @@ class Room_Cleaning : public Tool_Scene {
   }
 
   void add_trash() {
-    Trash = add_spots(*this, "RC_Tool_Dirt_1_%d.png", Trash_Home, {.z = 1});
-    int index = first_trash;
-    for (Sprite* piece : Trash) lay_down(add_loose_tool(index++, piece, loose_above_finger));
+    Trash = add_spots(*this, "RC_Tool_Dirt_1_%d.png", Trash_Home, {.z = trash_z});
+    add_loose_tools(first_trash, Trash, loose_above_finger);
+    for (Sprite* piece : Trash) lay_down(piece, trash_z);
   }
 
   Particles* add_effect(int index, Node& parent, const char* file, Point offset) {
     Rubbing& rubbing = rubbings.at(index);
-    rubbing.effect = parent.add<Particles>(file, offset, {.z = 2, .visible = false});
-    rubbing.effect->stop();
+    rubbing.effect = add_stopped(parent, file, offset, {.z = 2});
     rubbing.effect_offset = offset;
     return rubbing.effect;
   }
@@ -236,7 +237,7 @@ class Room_Cleaning : public Tool_Scene {
 
   void tool_picked(Tool& picked) override {
     if (picked.number >= first_trash) input_guard.lift();  // a loose thing may be taken again at once
-    if (is_trash(picked.number)) lift(picked);
+    if (is_trash(picked.number)) lift(picked.thumb, lifted_z);
     if (rubbings.contains(picked.number)) start_rubbing(picked);
   }
 
@@ -255,39 +256,16 @@ class Room_Cleaning : public Tool_Scene {
   }
 
   void tool_returned(Tool& returned) override {
-    if (is_trash(returned.number)) lay_down(returned);
+    if (is_trash(returned.number)) lay_down(returned.thumb, trash_z);
   }
 
   // The trash goes into the bin.
 
-  void show_trash_hint() {
-    hand->HideHand();  // a piece may have landed before the bin arrived
-    const Sprite* piece = first_of(Trash, is_untagged);
-    if (piece && !carried()) hand->OneWayMove(Trash_Home[std::ranges::find(Trash, piece) - Trash.begin()], bin_mouth);
-  }
+  void show_trash_hint() { hint_first_armed(first_trash, last_trash, bin_mouth); }
 
-  static void lay_down(Tool& piece) {
-    piece.thumb->set_z(1);
-    piece.thumb->run(forever(pulse(1.05)));
-  }
-
-  static void lift(Tool& piece) {
-    piece.thumb->stop_actions();
-    piece.thumb->set_scale(1);
-    piece.thumb->set_z(10);
-  }
-
-  void Tool1_Action(Tool& thrown) {
-    Sprite* piece = thrown.thumb;
-    if (!piece->meets(bin_opening) && !finger_reached(bin_mouth)) return;
-    complete(thrown);
-    input_guard.hold(1);
-    play_effect("HS_Put_Sound.mp3");
-    piece->set_position({96, 286.65});
-    const Action fall = together(move_by(0.5, {0, -200}), rotate_to(0.5, 720), scale_to(0.5, 0.5),
-                                 SoundAction::create("HS_Dustbin_Catch.mp3", 0.76));
-    piece->run(
-        move_by(0.2, {0, 80}), [piece] { piece->set_z(3); }, fall, hide(), [this] { trash_landed(); });
+  void Tool1_Action(Tool& piece) {
+    if (!piece.thumb->meets(bin_opening) && !finger_reached(bin_mouth)) return;
+    drop_in(piece, {96, 286.65}, inside_bin_z, [this] { trash_landed(); });
     hand->Particle({96, 170}, 1);
   }
 
@@ -327,15 +305,11 @@ class Room_Cleaning : public Tool_Scene {
     move_effect(moved);
     Sprite* spot = spot_under_dot(rubbing.spots, is_dirty);
     if (!spot) return;
-    hand->HideArrow1();
-    step_bar->add_percent(plan.percent_a_stroke);
-    log_line("temp_cnt %d", ++Rub_Moves);
+    count_stroke(plan.percent_a_stroke);
     const bool sounded = plan.sound && tool_sound.rub(plan.sound, plan.sound_length);
     if (sounded && is_towel(moved.number)) show_afresh(rubbing.effect);
-    if (!rub_off(spot, 2, 3)) return;
-    hand->Particle(spot->position(), 0.5);
+    if (!wear_away(spot, 2, 3, 0.5)) return;
     if (moved.number == dust_towel) moved.in_hand->set_picture(used_towel);
-    show_arrow_hint();
     if (first_of(rubbing.spots, is_dirty)) return;
     put_out_effect(moved);
     complete_rubbing(moved, 1, [this, index = moved.number] {
@@ -352,18 +326,11 @@ class Room_Cleaning : public Tool_Scene {
     Exit_Tool(web_towel, 0);
   }
 
-  std::optional<int> first_misplaced() {
-    for (int index = portrait; index <= toy; ++index) {
-      if (tool(index).thumb->tag() == armed) return index;
-    }
-    return std::nullopt;
-  }
-
   void show_move_obj_hint() {
-    const auto index = first_misplaced();
-    if (!index) return;
-    if (*index <= lamp) return hand->Arrow1Indi(misplaced(*index).target);
-    hand->OneWayMove(misplaced(*index).home, misplaced(*index).target);
+    const Tool* next = first_armed(portrait, toy);
+    if (!next) return;
+    const Point target = misplaced(next->number).target;
+    next->number <= lamp ? hand->Arrow1Indi(target) : hand->OneWayMove(next->home, target);
   }
 
   void tap_object(Tool& object) {
@@ -384,7 +351,7 @@ class Room_Cleaning : public Tool_Scene {
     object.thumb->run(together(rotate_to(0.2, 0), slide(target, linear, 0.2)));
     hand->Particle(target, 0.5);
     show_move_obj_hint();
-    if (!first_misplaced()) Enter_Tool(brush, 1);
+    if (!first_armed(portrait, toy)) Enter_Tool(brush, 1);
   }
 
   // The bottle pours on each stain before the sponge comes for them, and goes home after each.
@@ -415,9 +382,7 @@ class Room_Cleaning : public Tool_Scene {
   // The decorations are hung; the moon and the star come together.
 
   void settle(Tool& thing, Point at) {
-    complete(thing);
-    play_effect("HS_Put_Sound.mp3");
-    thing.in_hand->set_position(at);
+    put_down(thing, at);
     hand->Particle(at, 0.5);
   }
 
@@ -428,7 +393,7 @@ class Room_Cleaning : public Tool_Scene {
     thing.in_hand->set_picture(hung.hung_picture);
     if (thing.number == lights) thing.in_hand->run(forever(animate(numbered("RC_Use_Tool_9_%d.png", 1, 4), 0.2)));
     if (thing.number < moon) return hand_over(thing.number, 0.5, 1.5);
-    if (tool(moon).thumb->tag() == armed || tool(star).thumb->tag() == armed) return;
+    if (first_armed(moon, star)) return;
     Exit_Tool(moon, 0.5);
     Enter_Tool(balloons, 1.5);
   }
@@ -436,9 +401,7 @@ class Room_Cleaning : public Tool_Scene {
   // The balloons are blown up in a scene of their own. The room's time stands still until that is over.
 
   void tap_balloons() {
-    play_effect("tapbutton.mp3");
-    hand->HideHand();
-    input_guard.hold(0.5);
+    accept_tap(0.5);
     complete(tool(balloons));
     push_scene(create_Room_Ballon_Glow());
     hand_over(balloons, 0.5, 1.5);
@@ -462,16 +425,13 @@ class Room_Cleaning : public Tool_Scene {
     settle(thing, spot);
     if (thing.number != gifts) return hand_over(thing.number, 0.5, 1.5);
     Exit_Tool(gifts, 0.5);
-    cheer();
-    coin->Next_Btn->set_position({545, 60});
-    hand->Particle(canvas_centre, 0, true);
+    end_level(0);
   }
 
   Sprite* Tray = nullptr;
   Sprite* Table = nullptr;
   Spots Trash, Balloon_Pic;
   std::map<int, Rubbing> rubbings;  // by tool
-  int Rub_Moves = 0;                // only logged
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ class Toilet_Brush_View : public Washroom_Scene {
                        {.background = "TV_Brush_Bg.png", .icon_spot = 1, .exit_x = 1500, .thumb_z = 4}) {
     add_character({393.6, 432.68});
     add<Sprite>("TV_Bucket_Back.png", bucket_point, {.z = 1});
-    Fountain_Fx = add_stopped("HW_fountain.plist", {121.2, 201.92}, {.z = 2, .scale = {0.6, 1}});
+    Fountain_Fx = add_stopped(*this, "HW_fountain.plist", {121.2, 201.92}, {.z = 2, .scale = {0.6, 1}});
     Spit_Water = add<Sprite>("TV_Tool_Dirt_5_1.png", {411.6, 143.32}, {.z = 2, .opacity = 0});
     add<Sprite>("TV_Bucket_Front.png", bucket_point, {.z = 3});
     Tray = add<Sprite>("TV_Tray.png", tray_out, {.z = 3});
@@ -50,8 +50,7 @@ class Toilet_Brush_View : public Washroom_Scene {
     paste_hint = tool(toothbrush).thumb->add<Sprite>("TV_Tool_Dirt_2_1.png", {350.3, 45.81}, {.z = 5, .opacity = 0});
     paste = tool(toothbrush).thumb->add<Sprite>("TV_Tool_Dirt_2_2.png", {350.3, 46.71}, {.z = 5, .opacity = 0});
     tool(toothbrush).in_hand->add<Sprite>("TV_Tool_Dirt_2_2.png", {328.8, 68.86}, {.z = 5, .scale = 0.8});
-    Spray_Fx = tool(spray).in_hand->add<Particles>("BV_Dettol_drop_part.plist", {20.4, 240.61}, {.z = 2});
-    put_out(Spray_Fx);
+    Spray_Fx = add_stopped(*tool(spray).in_hand, "BV_Dettol_drop_part.plist", {20.4, 240.61}, {.z = 2});
     Foam_Bubble = add_spots(*this, "TV_Brush_Bubble.png", Bubble_Spot, {.z = 4, .opacity = 0});
 
     Enter_Tool(tube, 1);
@@ -114,7 +113,7 @@ class Toilet_Brush_View : public Washroom_Scene {
   void Tool1_Action() {
     if (!Contact_Dot->meets(bristles)) return;
     tool(tube).in_hand->set_picture("TV_Use_1_1.png");
-    count_stroke(2);
+    make_progress(2);
     log_line("counter %d", ++Rub_Count);
     tool_sound.rub("RC_WaterClean.mp3", 3.37);
     if (!rub_on(paste, 5, 250)) return;
@@ -140,7 +139,6 @@ class Toilet_Brush_View : public Washroom_Scene {
     Sprite* bubble = spot_under_dot(Foam_Bubble, is_unfilled);
     if (!bubble) return;
     count_stroke(0.33);
-    log_line("temp_cnt %d", ++Brush_Hits);
     tool_sound.rub("TV_Tooth_Brush.mp3", 1.28);
     if (!rub_on(bubble, 5, 245)) return;
     log_line("Teeth_Bubble_cnt %d", ++Rub_Count);
@@ -159,10 +157,8 @@ class Toilet_Brush_View : public Washroom_Scene {
   void Tool3_Action() {
     Sprite* cup = tool(empty_cup).in_hand;
     if (!cup->contains(under_tap)) return;
-    complete(tool(empty_cup));
-    play_effect("HS_Put_Sound.mp3");
+    put_down(tool(empty_cup), under_tap);
     cup->set_z(2);
-    cup->set_position(under_tap);
     hand->Particle(under_tap, 0.5);
     Exit_Tool(empty_cup, 0.1);
     ask_for_tap(tap, tool(tap).slot, 1);
@@ -190,8 +186,8 @@ class Toilet_Brush_View : public Washroom_Scene {
     cup->set_position(at_lips);
     cup->run(wait(1.1), hide());
     Spit_Water->run(wait(1.1), fade_in(0), wait(1.5), fade_out(0));
-    Face->run(wait(0.1), swap_picture(closed_mouth), wait(1), sound("TV_water_throw.mp3"), wait(0.2),
-              swap_picture(happy_mouth));
+    Character->Face->run(wait(0.1), swap_picture(Sitting_Baby::closed_mouth), wait(1), sound("TV_water_throw.mp3"),
+                         wait(0.2), swap_picture(Sitting_Baby::happy_mouth));
     hand->Particle(at_lips, 3.5);
     Enter_Tool(spray, 4);
   }
@@ -201,14 +197,14 @@ class Toilet_Brush_View : public Washroom_Scene {
   void Tool6_Action() {
     if (!Contact_Dot->meets(mouth)) return;
     tool_sound.rub("TV_Mouth_Spray.mp3", 7.54);
-    count_stroke(1);
+    make_progress(1);
     log_line("counter %d", ++Rub_Count);
     if (Rub_Count < puffs_needed) return;
 
     hand->Particle(at_lips, 0.1);
-    Eye_Blink->stop_actions();
-    Eye_Blink->run(show(), wait(1), hide());
-    Face->run(swap_picture(closed_mouth), wait(1), swap_picture(happy_mouth));
+    Character->Eye_Blink->stop_actions();
+    Character->Eye_Blink->run(show(), wait(1), hide());
+    Character->Face->run(swap_picture(Sitting_Baby::closed_mouth), wait(1), swap_picture(Sitting_Baby::happy_mouth));
     put_away(tool(spray), [this] { Exit_Tool(spray, 1); });
     return_to_hub(3, 3);
   }
@@ -220,8 +216,7 @@ class Toilet_Brush_View : public Washroom_Scene {
   Spots Foam_Bubble;
   Particles* Fountain_Fx = nullptr;
   Particles* Spray_Fx = nullptr;
-  int Rub_Count = 0;   // within the step
-  int Brush_Hits = 0;  // only logged
+  int Rub_Count = 0;  // within the step
 };
 
 }  // namespace

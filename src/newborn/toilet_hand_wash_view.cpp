@@ -24,16 +24,6 @@ constexpr Point left_palm = Spot_Pos[5];
 constexpr double percent_a_spot = 4.54;
 constexpr double soap_reach = 40;  // right and up from a spot
 
-// A drop runs down a little, dries up and forms again.
-Action dripping(Point from) {
-  const int first_fall = random_int(5, 10);
-  const int second_fall = random_int(5, 10);
-  const int whole_seconds = random_int(1, 2);
-  const Seconds away = whole_seconds + random_real(0.5, 0.7);
-  return forever(move_by(1, {0, -first_fall}), move_by(1, {0, -second_fall}), fade_out(1), place(from), wait(away),
-                 fade_in(0));
-}
-
 class Toilet_Hand_Wash_View : public Washroom_Scene {
  public:
   Toilet_Hand_Wash_View()
@@ -42,8 +32,8 @@ class Toilet_Hand_Wash_View : public Washroom_Scene {
     Dryer_Shadow = add<Sprite>("TV_hand_dryer_shadow.png", {-500, 588.62});
     Right_Hand = add<Sprite>("HW_Right_Hand.png", {602.4, -300});
     Left_Hand = add<Sprite>("HW_Left_Hand.png", {132, -300});
-    Fountain_Fx = add_stopped("HW_fountain.plist", {388.8, 627.38});
-    Dryer_Fx = add_stopped("TV_Dryer_Machine.plist", {377, 349});
+    Fountain_Fx = add_stopped(*this, "HW_fountain.plist", {388.8, 627.38});
+    Dryer_Fx = add_stopped(*this, "TV_Dryer_Machine.plist", {377, 349});
     Dryer_Machine = add<Sprite>("TV_hand_dryer_machine.png", {-500, 658.93});
     add_tools(tool_plans);
     install(tap);
@@ -82,7 +72,7 @@ class Toilet_Hand_Wash_View : public Washroom_Scene {
 
   void tick_off(Sprite* spot) {
     spot->set_tag(used);
-    count_stroke(percent_a_spot);
+    make_progress(percent_a_spot);
     show_arrow_hint();
   }
 

@@ -95,7 +95,7 @@ class Toilet_View : public Washroom_Scene {
       sprite->set_opacity(0);
     }
     tool(puddle).thumb->run(wait(1), fade_in(1));
-    Face->run(wait(1), swap_picture(closed_mouth));
+    Character->Face->run(wait(1), swap_picture(Sitting_Baby::closed_mouth));
     hand->Particle({375.6, 344.34}, 0.5);
     Enter_Tool(spray, 2);
   }
@@ -110,11 +110,11 @@ class Toilet_View : public Washroom_Scene {
   void Tool5_Action() {
     Sprite* dirt = tool(puddle).thumb;
     if (!Contact_Dot->meets(dirt) || !is_dirty(dirt)) return;
-    count_stroke(0.39);
+    make_progress(0.39);
     log_line("counter %d", ++Rub_Count);
     if (!rub_off(dirt, 1, 5)) return;
 
-    Face->set_picture(happy_mouth);
+    Character->Face->set_picture(Sitting_Baby::happy_mouth);
     step_bar->set_percent(100);
     hand->Particle({378, 121.69});
     complete(tool(spray));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/screen.h"
-#include "engine/engine.h"
+#include "newborn/frame/effects.h"
 #include "newborn/frame/guard.h"
 #include "newborn/scenes.h"
 #include "widgets/coin_panal.h"
@@ -14,11 +14,10 @@
 
 namespace newborn {
 
-using namespace engine;
 using widgets::parked;
 using widgets::SoundAction;
 
-enum class Buttons { top, bottom };  // where the bar's home and more-games buttons stand
+enum class Buttons { top, bottom };  // where the bar's buttons stand
 
 struct Frame {
   int icon_spot;  // 1 to 3
@@ -34,8 +33,10 @@ class Newborn_Scene : public app::Screen {
  protected:
   Newborn_Scene(std::string class_name, const Frame& frame);
 
-  void cheer(Seconds delay = 1);
-  void end_level(Seconds burst_delay, Seconds cheer_delay = 1);  // cheer, next button and full-screen burst
+  void accept_tap(Seconds guard_time = 0);  // clicks, hides the hint hand and holds the input guard
+
+  void applaud(Seconds burst_delay, Seconds cheer_delay = 1);    // a full-screen burst and a cheer
+  void end_level(Seconds burst_delay, Seconds cheer_delay = 1);  // the same, with the next button
   void change_scene(Seconds delay);                              // a pushed scene goes back to its level
 
   widgets::Hand_Indication* const hand;
@@ -43,15 +44,7 @@ class Newborn_Scene : public app::Screen {
   Guard input_guard{*this};
 
  private:
-  int icon_spot_;
+  Frame frame_;
 };
-
-// Motions that most scenes use.
-Action slide(Point to, Easing easing = back_in, Seconds time = 0.5);  // with the sound of something coming or going
-Action pulse(double scale = 1.1, double back_to = 1, Seconds each_way = 0.2);
-
-// A tool's particles, as it is taken and as it is put down.
-void show_afresh(Particles* particles);
-void put_out(Particles* particles);
 
 }  // namespace newborn

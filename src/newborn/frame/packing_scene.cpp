@@ -8,7 +8,6 @@ namespace newborn {
 namespace {
 
 constexpr Point item_in_bubble{96, 92.22};
-constexpr Point next_button_spot{545, 60};
 
 }  // namespace
 
@@ -18,10 +17,8 @@ Packing_Scene::Packing_Scene(std::string class_name, const Frame& frame, const T
 }
 
 void Packing_Scene::add_items_and_bubble() {
-  int number = item_base;
-  for (Sprite* thing : add_spots(*this, plan_.picture, plan_.homes, {.z = plan_.item_z, .tag = used})) {
-    add_loose_tool(++number, thing, plan_.finger_offset);
-  }
+  const Spots items = add_spots(*this, plan_.picture, plan_.homes, {.z = plan_.item_z, .tag = used});
+  add_loose_tools(item_base + 1, items, plan_.finger_offset);
   Popup_Bg =
       add<Sprite>("BP_Beg_Popup.png", plan_.bubble_tip, {.z = plan_.bubble_z, .scale = 0, .anchor = Point{0.9, 0.1}});
   Popup_Item = Popup_Bg->add<Sprite>(item(1).thumb->picture(), item_in_bubble);
@@ -51,29 +48,10 @@ void Packing_Scene::Popup_Open() {
   Popup_Bg->run(wait(0.1), together(scale_to(0.5, 1), sound("Entry_SFX.mp3")), [this] { popup_opened(); });
 }
 
-void Packing_Scene::accept(Tool& packed) {
-  complete(packed);
+void Packing_Scene::accept() {
   ++request_;
   Popup_Bg->stop_actions();  // a quick child is done while it is still growing
   Popup_Bg->set_scale(0);
 }
-
-void Packing_Scene::drop_in(Tool& thing, Point mouth, int inside_z, Action then) {
-  input_guard.hold(1);
-  play_effect("HS_Put_Sound.mp3");
-  Sprite* sprite = thing.thumb;
-  sprite->set_position(mouth);
-  sprite->run(
-      move_by(0.2, {0, 80}), [=] { sprite->set_z(inside_z); },
-      together(move_by(0.5, {0, -200}), rotate_to(0.5, 720), scale_to(0.5, 0.5), catch_sound()), hide(),
-      std::move(then));
-}
-
-void Packing_Scene::level_complete(Seconds burst_delay) {
-  end_level(burst_delay);
-  coin->Next_Btn->set_position(next_button_spot);
-}
-
-Action catch_sound() { return SoundAction::create("HS_Dustbin_Catch.mp3", 0.76); }
 
 }  // namespace newborn

@@ -34,12 +34,7 @@ class Packing_Scene : public Tool_Scene {
 
   void Popup_Open();
   virtual void popup_opened() {}  // the bubble has grown to its full size
-  void accept(Tool& packed);      // closes the bubble and moves on to the next request, which is not shown yet
-
-  // A thing hops up at the mouth of a bag or bin and spins down into it; `inside_z` lies behind the front.
-  void drop_in(Tool& thing, Point mouth, int inside_z, Action then);
-
-  void level_complete(Seconds burst_delay);  // with the next button at the bottom, beside the others
+  void accept();                  // closes the bubble and moves on to the next request, which is not shown yet
 
  private:
   static constexpr int item_base = 100;
@@ -49,7 +44,5 @@ class Packing_Scene : public Tool_Scene {
   Sprite* Popup_Item = nullptr;
   int request_ = 1;
 };
-
-Action catch_sound();  // of something landing in a bag or bin
 
 }  // namespace newborn

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-using namespace engine;
+#include "newborn/frame/effects.h"
 
 namespace newborn {
 
@@ -32,6 +32,17 @@ bool rub_on(Sprite* spot, int step, int whole_above) {
   const bool whole = opacity > whole_above;
   spot->set_opacity(whole ? 255 : opacity);
   return whole;
+}
+
+void lay_down(Sprite* piece, int z) {
+  piece->set_z(z);
+  piece->run(throbbing());
+}
+
+void lift(Sprite* piece, int z) {
+  piece->stop_actions();
+  piece->set_scale(1);
+  piece->set_z(z);
 }
 
 }  // namespace newborn

@@ -27,4 +27,8 @@ inline bool is_untagged(const engine::Sprite* spot) { return spot->tag() == -1; 
 bool rub_off(engine::Sprite* spot, int step, int gone_below);
 bool rub_on(engine::Sprite* spot, int step, int whole_above);
 
+// Rubbish throbs where it lies, and is still while it is carried.
+void lay_down(engine::Sprite* piece, int z);
+void lift(engine::Sprite* piece, int z);
+
 }  // namespace newborn

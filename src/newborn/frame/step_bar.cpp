@@ -1,6 +1,6 @@
 #include "newborn/frame/step_bar.h"
 
-#include "newborn/frame/newborn_scene.h"
+#include "newborn/frame/effects.h"
 
 namespace newborn {
 

@@ -17,7 +17,6 @@ class Step_Bar : public engine::Sprite {
   void Enter_Progress_Bar();  // does nothing while the bar is in
   void Exit_Progress_Bar();   // and empties it once it is out of sight
 
-  double percent() const { return bar_->percent(); }
   void add_percent(double amount) { bar_->add_percent(amount); }
   void set_percent(double percent) { bar_->set_percent(percent); }
 

@@ -31,6 +31,17 @@ Tool& Tool_Scene::add_loose_tool(int number, Sprite* thing, Point finger_offset,
   return tools_.insert_or_assign(number, added).first->second;
 }
 
+void Tool_Scene::add_loose_tools(int first_number, const Spots& things, Point finger_offset) {
+  for (Sprite* thing : things) add_loose_tool(first_number++, thing, finger_offset);
+}
+
+void Tool_Scene::install(int index) {
+  tool(index).thumb->set_position(tool(index).slot);
+  tool(index).thumb->set_tag(waiting);
+}
+
+void Tool_Scene::add_step_bar(int z) { step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = z}); }
+
 void Tool_Scene::Enter_Tool(int index, Seconds delay) {
   tool(index).thumb->run(wait(delay), slide(tool(index).slot), arrival(index));
 }
@@ -58,22 +69,24 @@ bool Tool_Scene::can_pick(const Tool& tool, Point at) const {
          tool.thumb->contains(at);
 }
 
-Tool* Tool_Scene::pick_up_at(Point at) {
+bool Tool_Scene::try_pick(Tool& tool, Point at, Seconds guard_time) {
+  if (!can_pick(tool, at)) return false;
+  pick_up(tool, at, guard_time);
+  return true;
+}
+
+bool Tool_Scene::pick_up_at(Point at) {
   for (auto& [number, candidate] : tools_) {
-    if (!can_pick(candidate, at)) continue;
-    pick_up(candidate, at);
-    return &candidate;
+    if (try_pick(candidate, at)) return true;
   }
-  return nullptr;
+  return false;
 }
 
 void Tool_Scene::pick_up(Tool& tool, Point at, Seconds guard_time) {
-  play_effect("tapbutton.mp3");
+  accept_tap(guard_time);
   Touch_Pos = at;
   Current_Tool = tool.number;
   carried_ = &tool;
-  hand->HideHand();
-  if (guard_time > 0) input_guard.hold(guard_time);
   if (tool.in_hand != tool.thumb) {
     tool.thumb->set_visible(false);
     tool.in_hand->set_visible(true);
@@ -118,6 +131,19 @@ void Tool_Scene::empty_hand() {
   Contact_Dot->set_position(parked);
 }
 
+Tool* Tool_Scene::first_armed(int first, int last) {
+  for (int number = first; number <= last; ++number) {
+    if (tool(number).thumb->tag() == armed) return &tool(number);
+  }
+  return nullptr;
+}
+
+void Tool_Scene::hint_first_armed(int first, int last, Point target) {
+  if (carried_) return;  // the hint would outlast what is in the hand
+  hand->HideHand();
+  if (const Tool* next = first_armed(first, last)) hand->OneWayMove(next->home, target);
+}
+
 Sprite* Tool_Scene::spot_under_dot(const Spots& spots, const Spot_Test& test) const {
   return first_of(spots, [&](const Sprite* spot) { return Contact_Dot->meets(spot) && test(spot); });
 }
@@ -130,9 +156,44 @@ bool Tool_Scene::finger_reached(Point hint_end) const {
   return std::hypot(Touch_Pos.x - hint_end.x, Touch_Pos.y - hint_end.y) <= fingertip;
 }
 
+void Tool_Scene::make_progress(double percent) {
+  hand->HideArrow1();
+  step_bar->add_percent(percent);
+}
+
+void Tool_Scene::count_stroke(double percent) {
+  make_progress(percent);
+  log_line("temp_cnt %d", ++temp_cnt);
+}
+
+bool Tool_Scene::wear_away(Sprite* spot, int step, int gone_below, Seconds burst_delay) {
+  if (!rub_off(spot, step, gone_below)) return false;
+  hand->Particle(spot->position(), burst_delay);
+  show_arrow_hint();
+  return true;
+}
+
 void Tool_Scene::complete(Tool& tool, int tag) {
   tool.thumb->set_tag(tag);
   if (carried_ == &tool) empty_hand();
+}
+
+void Tool_Scene::put_down(Tool& tool, int tag) {
+  complete(tool, tag);
+  play_effect("HS_Put_Sound.mp3");
+}
+
+void Tool_Scene::put_down(Tool& tool, Point at, int tag) {
+  put_down(tool, tag);
+  tool.in_hand->set_position(at);
+}
+
+void Tool_Scene::drop_in(Tool& thing, Point mouth, int inside_z, Action then) {
+  put_down(thing, mouth);
+  input_guard.hold(1);
+  const auto go_behind_front = [&thing, inside_z] { thing.in_hand->set_z(inside_z); };
+  const Action fall = together(move_by(0.5, {0, -200}), rotate_to(0.5, 720), scale_to(0.5, 0.5), catch_sound());
+  thing.in_hand->run(move_by(0.2, {0, 80}), go_behind_front, fall, hide(), std::move(then));
 }
 
 Action Tool_Scene::glide_home(Tool& tool) {
@@ -140,11 +201,19 @@ Action Tool_Scene::glide_home(Tool& tool) {
   return sequence(move_to(glide_time, tool.home), hide(), [&tool] { tool.thumb->set_visible(true); });
 }
 
-void Tool_Scene::complete_rubbing(Tool& tool, Seconds pause, std::function<void()> next) {
+void Tool_Scene::put_away(Tool& tool, Action then) {
   complete(tool);
+  const auto bar_leaves = [this] { step_bar->Exit_Progress_Bar(); };
+  tool.in_hand->run(glide_home(tool), bar_leaves, std::move(then));
+}
+
+void Tool_Scene::complete_rubbing(Tool& tool, Seconds pause) {
+  complete_rubbing(tool, pause, [this, index = tool.number] { hand_over(index, 0, 1); });
+}
+
+void Tool_Scene::complete_rubbing(Tool& tool, Seconds pause, Action next) {
   step_bar->set_percent(100);
-  tool.in_hand->run(
-      glide_home(tool), [this] { step_bar->Exit_Progress_Bar(); }, wait(pause), std::move(next));
+  put_away(tool, sequence(wait(pause), std::move(next)));
 }
 
 void Tool_Scene::hand_over(int index, Seconds exit_delay, Seconds entry_delay) {

@@ -2,7 +2,6 @@
 // home when it is let go; when its step is done it makes way for the next.
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "newborn/frame/newborn_scene.h"
@@ -13,7 +12,7 @@
 namespace newborn {
 
 // A tool can be picked up only while its thumbnail's tag is `armed`. Scenes may give it further tags of their own.
-enum Tool_Tag { armed = -1, used = 10 };
+enum Tool_Tag { armed = -1, used = 10, waiting = 20 };
 
 struct Tray {
   double exit_x;  // where tools wait and where they leave to
@@ -40,6 +39,8 @@ struct Tool {
   Point finger_offset;
   Point dot_offset;
   Guard gliding;
+
+  void jump_home() const { in_hand->set_position(home); }  // of a loose thing: in `tool_released`, it spares the glide
 };
 
 class Tool_Scene : public Newborn_Scene {
@@ -57,6 +58,9 @@ class Tool_Scene : public Newborn_Scene {
   void add_tools(std::span<const Tool_Plan> plans);
   // A loose thing that is carried like a tool, with the place where it stands now as its home.
   Tool& add_loose_tool(int number, Sprite* thing, Point finger_offset = {}, Point dot_offset = {});
+  void add_loose_tools(int first_number, const Spots& things, Point finger_offset);
+  void install(int index);  // a fixture: in its place from the start, and waiting for its turn
+  void add_step_bar(int z);
   Tool& tool(int number) { return tools_.at(number); }
 
   // The tray. A scene whose tools come and go otherwise overrides these, and ends an entry with `arrival`.
@@ -74,22 +78,37 @@ class Tool_Scene : public Newborn_Scene {
 
   // Picking up.
   bool can_pick(const Tool& tool, Point at) const;
-  Tool* pick_up_at(Point at);  // the first by number that can be picked, if any
+  bool try_pick(Tool& tool, Point at, Seconds guard_time = 0.5);
+  bool pick_up_at(Point at);  // tries them all, by number
   void pick_up(Tool& tool, Point at, Seconds guard_time = 0.5);
   Tool* carried() const { return carried_; }
+
+  // Things that may be done in any order, numbered from `first` to `last`.
+  Tool* first_armed(int first, int last);  // null when all are done
+  void hint_first_armed(int first, int last, Point target);
 
   // Working.
   Sprite* spot_under_dot(const Spots& spots, const Spot_Test& test) const;  // the first that passes, or null
   void point_arrow_at(const Sprite* spot);                                  // does nothing for null
-  // A hint shows the way of a tool's tip, but a child follows it with the finger. A drop that would then miss asks this
-  // too.
+  // A hint shows the way of a tool's tip, but a child follows it with the finger. Drops that would then miss ask this.
   bool finger_reached(Point hint_end) const;
+  void make_progress(double percent);  // a move did some good: the arrow goes and the bar rises
+  void count_stroke(double percent);   // the same, logged with the scene's count of strokes
+  // Like `rub_off`. A spot that is gone gets a burst, and the arrow moves on.
+  bool wear_away(Sprite* spot, int step, int gone_below, Seconds burst_delay);
 
   // Ending a step. From `complete` on the tool is out of the hand and cannot be picked until it is armed again.
   void complete(Tool& tool, int tag = used);
-  Action glide_home(Tool& tool);  // for its carried picture; shows the thumbnail again
-  // The usual end of a rubbing step: the bar fills, the tool goes home, the bar leaves, and after `pause` comes `next`.
-  void complete_rubbing(Tool& tool, Seconds pause, std::function<void()> next);
+  void put_down(Tool& tool, int tag = used);  // completes it with the sound of being set down
+  void put_down(Tool& tool, Point at, int tag = used);
+  // A thing hops up at the mouth of a bag or bin and spins down into it; `inside_z` lies behind the front.
+  void drop_in(Tool& thing, Point mouth, int inside_z, Action then);
+  Action glide_home(Tool& tool);           // for its carried picture; shows the thumbnail again
+  void put_away(Tool& tool, Action then);  // completes it; it goes home, and the bar leaves
+  // The usual end of a rubbing step: the bar fills, the tool is put away, and after `pause` comes the next tool, or
+  // `next`.
+  void complete_rubbing(Tool& tool, Seconds pause);
+  void complete_rubbing(Tool& tool, Seconds pause, Action next);
   void hand_over(int index, Seconds exit_delay, Seconds entry_delay);  // from that tool to the one after it
 
   Sprite* const Contact_Dot;  // the tool's working tip; never seen
@@ -105,6 +124,7 @@ class Tool_Scene : public Newborn_Scene {
   Tray tray_;
   std::map<int, Tool> tools_;
   Tool* carried_ = nullptr;
+  int temp_cnt = 0;  // strokes; only logged
 };
 
 }  // namespace newborn

@@ -22,7 +22,7 @@ void Ward_Scene::add_tray(std::span<const Tool_Plan> plans) {
   tool(ward_.injection).home = ward_.injection_home;
   tool(ward_.dipping.tool).thumb->set_z(before_bowl_z);
   Red_Ring = add<Sprite>("BB_red_round.png", ward_.ring, {.z = 2, .visible = false});  // over the patient
-  step_bar = add<Step_Bar>({}, Step_Bar::usual_start, {.z = 1});
+  add_step_bar(1);
   tray_picture_ = add<Sprite>("BB_tool_tray.png", {off_left, tray_y}, {.z = 1});
 }
 
@@ -90,9 +90,8 @@ void Ward_Scene::end_rubbing(Tool& rubbed) {
 void Ward_Scene::lay_probe(Point at, Seconds listening) {
   if (!Contact_Dot->meets(Red_Ring) && !finger_reached(ward_.ring)) return;
   Tool& probe = tool(ward_.probe);
-  complete(probe);
+  put_down(probe);
   hide_ring();
-  play_effect("HS_Put_Sound.mp3");
   Monitor_Anim->run(show(), repeat(3, animate(numbered("BB_Monitor_Anim_%d.png", 1, 4), 0.2)));
   tool_sound.loop("BP_heart_beat.mp3");
 

@@ -58,7 +58,7 @@ class Ward_Scene : public Tool_Scene {
   virtual void tool_dipped() {}  // it rests above the bowl, wet
   void dry_off();
   void hide_ring();
-  void end_rubbing(Tool& rubbed);
+  void end_rubbing(Tool& rubbed);  // here the bar stays until the tool leaves
 
   Sprite* Red_Ring = nullptr;
   Sprite* Monitor = nullptr;

@@ -17,9 +17,7 @@ constexpr Color Piano_Colour[] = {{186, 88, 220}, {255, 124, 82},  {238, 225, 90
 }  // namespace
 
 Instrument::Instrument(const Play_Room& play_room, Point hint)
-    : Toy_Layer(play_room), hint_(hint), notes_(add<Particles>("PV_music.plist", board_centre, {.z = 5})) {
-  notes_->stop();
-}
+    : Toy_Layer(play_room), hint_(hint), notes_(add_stopped(*this, "PV_music.plist", board_centre, {.z = 5})) {}
 
 void Instrument::start() { room.hand->Blink(hint_, 0, 1); }
 
@@ -28,8 +26,7 @@ void Instrument::show_note(Point from, Color colour, Seconds rest) {
   room.Touch_Guard->hold(rest);
   run(pulse(1.01, 1, 0.1));
   notes_->set_position(from);
-  notes_->set_start_color(colour);
-  notes_->set_end_color(colour);
+  dye(notes_, colour);
   notes_->restart();
 }
 

@@ -90,7 +90,7 @@ void Shape_Sorter::lay_out() {
   for (int i = 0; i < std::ssize(pieces); ++i) {
     pieces[i]->set_position(Shape_Home[i]);
     pieces[i]->set_scale(0);
-    pieces[i]->run(scale_to(0.2, 1.1, back_out), scale_to(0.2, 1, back_out));
+    pieces[i]->run(bounce());
     places[i]->set_picture(formatted("PV_Shape_Shadow_%d.png", i + 1));
   }
 }
