@@ -55,7 +55,7 @@ struct Driver::Parts {
   Outcome outcome = Outcome::stuck;
 };
 
-Driver::Driver(Options options) : parts_(std::make_unique<Parts>(options)) {}
+Driver::Driver(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
 
 Driver::~Driver() = default;
 

@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, Outcome outcome);
 // One at a time; each starts a fresh game. Points are on the screen.
 class Driver {
  public:
-  explicit Driver(Options options = {});
+  explicit Driver(const Options& options = {});
   ~Driver();
 
   void command(std::string_view lines);  // one or several, as in a script

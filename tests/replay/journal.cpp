@@ -34,7 +34,7 @@ void Journal::record(std::string_view kind, std::string_view subject, std::initi
   events_.push_back({now(), std::string(kind), std::string(subject), json_fields(fields)});
   if (!output_) return;
   const std::string rest = std::exchange(events_.back().fields, {});  // a long run's looks would fill the memory
-  *output_ << "{\"t\":" << json_number(now()) << ",\"event\":\"" << kind << (rest.empty() ? "\"" : "\",") << rest
+  *output_ << R"({"t":)" << json_number(now()) << R"(,"event":")" << kind << (rest.empty() ? "\"" : "\",") << rest
            << "}\n";
 }
 

@@ -24,7 +24,7 @@ engine::Size frame_from(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::ios::sync_with_stdio(false);
   replay::Options options{.output = &std::cout};
   std::string script;
@@ -60,4 +60,7 @@ int main(int argc, char** argv) {
   replay::Driver driver(options);
   for (std::string line; std::getline(commands, line);) driver.command(line);
   return driver.failed() ? 1 : 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

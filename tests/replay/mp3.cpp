@@ -47,7 +47,7 @@ std::optional<Frame> first_frame(std::string_view data) {
 // An encoder may put its notes into a first frame, which is not played.
 bool starts_with_notes(std::string_view data) {
   const std::string_view head = data.substr(0, 40);
-  return head.find("Xing") != head.npos || head.find("Info") != head.npos;
+  return head.find("Xing") != std::string_view::npos || head.find("Info") != std::string_view::npos;
 }
 
 }  // namespace

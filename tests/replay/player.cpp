@@ -67,9 +67,10 @@ void Player::up() {
 }
 
 void Player::wait(Seconds time) {
-  for (; time > 0; time -= breather) {
+  while (time > 0) {
     check();
     give_wait(std::min(time, breather));
+    time -= breather;
   }
 }
 

@@ -89,43 +89,45 @@ void Stage::perform(Words words) {
       run();
     };
   } else if (verb == "open") {
-    deed = std::bind(&Stage::open, this, std::string(words.word()));
+    deed = [this, scene = std::string(words.word())] { open(scene); };
   } else if (verb == "wait") {
-    deed = std::bind(&Stage::run, this, words.frames());
-  } else if (verb == "down" || verb == "move") {
+    deed = [this, frames = words.frames()] { run(frames); };
+  } else if (verb == "down") {
     const Point at = words.point();
-    deed = std::bind(verb == "down" ? &Stage::down : &Stage::move, this, at, words.finger());
+    deed = [this, at, finger = words.finger()] { down(at, finger); };
+  } else if (verb == "move") {
+    const Point to = words.point();
+    deed = [this, to, finger = words.finger()] { move(to, finger); };
   } else if (verb == "up") {
-    deed = std::bind(&Stage::up, this, words.finger());
+    deed = [this, finger = words.finger()] { up(finger); };
   } else if (verb == "tap") {
-    const Point at = words.point();
-    deed = std::bind(&Stage::drag, this, at, at, 0);
+    deed = [this, at = words.point()] { drag(at, at, 0); };
   } else if (verb == "drag") {
     const Point from = words.point();
     const Point to = words.point();
-    deed = std::bind(&Stage::drag, this, from, to, std::max(words.frames(), 1L));
+    deed = [this, from, to, frames = std::max(words.frames(), 1L)] { drag(from, to, frames); };
   } else if (verb == "key") {
     deed = [this, key = key_named(words.word())] {
       runtime_.release_key(key);
       run();
     };
   } else if (verb == "background" || verb == "foreground") {
-    deed = std::bind(&Stage::set_background, this, verb == "background");
+    deed = [this, verb] { set_background(verb == "background"); };
   } else if (verb == "answer") {
     const std::string method(words.word());
-    deed = std::bind(&Java::answer, &java_, method, std::string(words.rest()));
+    deed = [this, method, answer = std::string(words.rest())] { java_.answer(method, answer); };
   } else if (verb == "reward") {
     deed = [this, callback = reward_named(words.word())] {
       callback();
       run();
     };
   } else if (verb == "look") {
-    deed = std::bind(&Stage::report_nodes, this);
+    deed = [this] { report_nodes(); };
   } else if (verb == "shot") {
-    deed = std::bind(&Stage::shoot, this, words.rest());
+    deed = [this, file = words.rest()] { shoot(file); };
   } else if (verb == "film") {
     const std::string_view folder = words.word();
-    deed = std::bind(&Stage::start_film, this, folder, words.frames());
+    deed = [this, folder, frames = words.frames()] { start_film(folder, frames); };
   } else {
     throw BadCommand("no such command: " + std::string(verb));
   }
@@ -179,7 +181,9 @@ void Stage::up(int finger) {
 
 void Stage::drag(Point from, Point to, long frames) {
   down(from, 0);
-  for (long left = frames - 1; left >= 0; --left) move(to + (from - to) * (static_cast<double>(left) / frames), 0);
+  for (long left = frames - 1; left >= 0; --left) {
+    move(to + (from - to) * (static_cast<double>(left) / static_cast<double>(frames)), 0);
+  }
   up(0);
 }
 

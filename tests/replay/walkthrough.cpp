@@ -20,7 +20,8 @@ std::map<std::string, const Walkthrough*>& registry() {
 bool is_still_there(Hand& hand, const Thing& thing) { return stands_among(thing, hand.look().in_sight(thing.picture)); }
 
 // Calls `use` with each thing of the pattern that can be taken, and the point at which to take it.
-Gesture with_each(std::string pattern, Grip grip, std::function<void(Hand&, const Thing&, Point)> use) {
+Gesture with_each(const std::string& pattern, const Grip& grip,
+                  const std::function<void(Hand&, const Thing&, Point)>& use) {
   return [=](Hand& hand) {
     for (const Thing& thing : grip.moving ? hand.look().in_sight(pattern) : hand.at_rest(pattern)) {
       if (is_still_there(hand, thing)) use(hand, thing, thing.handle() + grip.grab);
@@ -44,7 +45,7 @@ void Hand::tap(Point at) {
 
 void Hand::glide(Point from, Point to) {
   const double steps = std::ceil(replay::distance(from, to) / brisk_pace);
-  for (double step = 1; step <= steps; ++step) move(from + (to - from) * (step / steps));
+  for (int step = 1; step <= steps; ++step) move(from + (to - from) * (step / steps));
 }
 
 void Hand::drag(Point from, Point to) {
@@ -82,11 +83,11 @@ std::vector<Point> Places::in(const Sight& sight) const {
   return points;
 }
 
-Gesture tap(std::string pattern, Grip grip) {
+Gesture tap(const std::string& pattern, const Grip& grip) {
   return with_each(pattern, grip, [](Hand& hand, const Thing&, Point at) { hand.tap(at); });
 }
 
-Gesture carry(std::string pattern, Places to, Grip grip) {
+Gesture carry(const std::string& pattern, const Places& to, const Grip& grip) {
   return with_each(pattern, grip, [=](Hand& hand, const Thing&, Point finger) {
     hand.down(finger);
     for (const Point place : to.in(hand.look())) {
@@ -98,7 +99,7 @@ Gesture carry(std::string pattern, Places to, Grip grip) {
   });
 }
 
-Gesture rub(std::string pattern, Places over, Grip grip) {
+Gesture rub(const std::string& pattern, const Places& over, const Grip& grip) {
   return with_each(pattern, grip, [=](Hand& hand, const Thing& tool, Point finger) {
     const Seconds deadline = hand.now() + grip.at_most;
     const auto go_round = [&] {
@@ -117,7 +118,7 @@ Gesture rub(std::string pattern, Places over, Grip grip) {
   });
 }
 
-Gesture tap_at(Places places) {
+Gesture tap_at(const Places& places) {
   return [=](Hand& hand) {
     for (const Point place : places.in(hand.look())) hand.tap(place);
   };
@@ -131,38 +132,38 @@ Gesture pause(Seconds time) {
   return [=](Hand& hand) { hand.wait(time); };
 }
 
-Gesture in_turn(std::vector<Gesture> gestures) {
+Gesture in_turn(const std::vector<Gesture>& gestures) {
   return [=](Hand& hand) {
     for (const Gesture& gesture : gestures) gesture(hand);
   };
 }
 
-Gesture once(Gesture gesture) {
+Gesture once(const Gesture& gesture) {
   return [=, done = false](Hand& hand) mutable {
     if (!done) gesture(hand);
     done = true;
   };
 }
 
-Gesture when(Condition condition, Gesture gesture) {
+Gesture when(const Condition& condition, const Gesture& gesture) {
   return [=](Hand& hand) {
     if (condition(hand)) gesture(hand);
   };
 }
 
-Gesture when(std::string pattern, Gesture gesture) { return when(shows(pattern), gesture); }
+Gesture when(const std::string& pattern, const Gesture& gesture) { return when(shows(pattern), gesture); }
 
-Condition shows(std::string pattern) {
+Condition shows(const std::string& pattern) {
   return [=](Hand& hand) { return hand.look().shows(pattern); };
 }
 
-Condition shows_at(std::string pattern, Point point) {
+Condition shows_at(const std::string& pattern, Point point) {
   return [=](Hand& hand) { return hand.look().shows_at(pattern, point); };
 }
 
-Condition gone(std::string pattern) { return std::not_fn(shows(pattern)); }
+Condition gone(const std::string& pattern) { return std::not_fn(shows(pattern)); }
 
-Condition remembered(std::string name) {
+Condition remembered(const std::string& name) {
   return [=](Hand& hand) { return hand.memory(name) != 0; };
 }
 

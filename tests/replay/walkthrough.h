@@ -67,7 +67,7 @@ class Places {
 };
 
 // The places of a pattern's things whether they show or not, for what a tool has yet to reveal and for hit boxes.
-inline Places even_hidden(std::string pattern) { return Places(std::move(pattern), true); }
+inline Places even_hidden(std::string pattern) { return {std::move(pattern), true}; }
 
 // How a thing is held, where that differs from the usual: `{.tip = {0, 110}}`. Keep this order.
 struct Grip {
@@ -82,23 +82,24 @@ struct Grip {
 };
 
 // These three take each thing of the pattern that is in sight and at rest.
-Gesture tap(std::string pattern, Grip grip = {});
-Gesture carry(std::string pattern, Places to, Grip grip = {});  // past each place in turn; lets go at the last
+Gesture tap(const std::string& pattern, const Grip& grip = {});
+// Goes past each place in turn, and lets go at the last.
+Gesture carry(const std::string& pattern, const Places& to, const Grip& grip = {});
 // Lets go early when no place is left, or when the picture is (still or again) where it was taken from.
-Gesture rub(std::string pattern, Places over, Grip grip = {});
+Gesture rub(const std::string& pattern, const Places& over, const Grip& grip = {});
 
-Gesture tap_at(Places places);
+Gesture tap_at(const Places& places);
 Gesture drag(Point from, Point to);
 Gesture pause(Seconds time);
-Gesture in_turn(std::vector<Gesture> gestures);
-Gesture once(Gesture gesture);  // in each `finish`; tried again if it was cut short
-Gesture when(Condition condition, Gesture gesture);
-Gesture when(std::string pattern, Gesture gesture);  // while one is in sight
+Gesture in_turn(const std::vector<Gesture>& gestures);
+Gesture once(const Gesture& gesture);  // in each `finish`; tried again if it was cut short
+Gesture when(const Condition& condition, const Gesture& gesture);
+Gesture when(const std::string& pattern, const Gesture& gesture);  // while one is in sight
 
-Condition shows(std::string pattern);
-Condition shows_at(std::string pattern, Point point);
-Condition gone(std::string pattern);     // none is in sight
-Condition remembered(std::string name);  // that memory is not 0
+Condition shows(const std::string& pattern);
+Condition shows_at(const std::string& pattern, Point point);
+Condition gone(const std::string& pattern);     // none is in sight
+Condition remembered(const std::string& name);  // that memory is not 0
 
 struct Ending {
   Condition next_when{};  // holds back the tap on the next button, which otherwise comes as soon as it is in sight
