@@ -1,6 +1,7 @@
 // Level 12: free play. A tray offers eight toys; five open on a board of their own, three travel through the room.
 #include <array>
 
+#include "newborn/frame/characters.h"
 #include "newborn/frame/newborn_scene.h"
 #include "newborn/play/card_game.h"
 #include "newborn/play/instruments.h"
@@ -65,9 +66,7 @@ class Baby_Play_View : public Newborn_Scene {
 
  private:
   void add_character() {
-    auto* baby = add<Skeleton>({"Drevanu.json", "Drevanu.atlas"}, {152, 821}, {.scale = 0.8});
-    baby->queue("happy_animation");
-    baby->set_time_scale(0.2);
+    auto* baby = add_rig(*this, {"Drevanu.json", "Drevanu.atlas"}, "happy_animation", {152, 821}, {.scale = 0.8});
     baby->add<Sprite>("LS_character_shadow.png", {267, -673}, {.z = -1, .scale = 1.4});
   }
 

@@ -1,4 +1,5 @@
 // Level 5: pack the mother's bag, ring the doctor, and look after her for the minute that it takes him to come.
+#include "newborn/frame/characters.h"
 #include "newborn/frame/packing_scene.h"
 
 namespace newborn {
@@ -60,9 +61,7 @@ class Bag_Packing : public Packing_Scene {
       : Packing_Scene("Bag_Packing", {.icon_spot = 2, .buttons = Buttons::bottom}, {.exit_x = 1500}, packing) {
     add<Sprite>("BP_Bg.png", canvas_centre);
     add_items_and_bubble();
-    auto* mother = add<Skeleton>({"mommy_room_animation.json", "mommy_room_animation.atlas"}, {430, 855});
-    mother->play("normal_animation");
-    mother->set_time_scale(0.2);
+    add_rig(*this, {"mommy_room_animation.json", "mommy_room_animation.atlas"}, "normal_animation", {430, 855});
     add<Sprite>("BP_Table.png", {344.4, 304.68});
 
     add_tools(tool_plans);

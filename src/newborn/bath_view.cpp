@@ -94,21 +94,6 @@ Point goal_of(int index) {
   }
 }
 
-// Four short drifts and a way back, for ever.
-using Drifts = std::array<Point, 4>;
-constexpr Drifts up_first{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
-constexpr Drifts right_first{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-
-Action bobbing(const Drifts& drifts, Point home) {
-  std::vector<Action> moves;
-  for (const Point direction : drifts) {
-    const int time = random_int(1, 2);
-    moves.push_back(move_by(time, direction * random_int(10, 20)));
-  }
-  moves.push_back(move_to(random_int(1, 2), home));
-  return forever(sequence(std::move(moves)));
-}
-
 class Bath_View : public Tool_Scene {
  public:
   Bath_View() : Tool_Scene("Bath_View", {.icon_spot = 1}, {.exit_x = -500, .thumb_z = 5}) {
@@ -125,7 +110,7 @@ class Bath_View : public Tool_Scene {
     for (const Point home : Bubble_Home) {
       const Point start{random_int(300, 600), random_int(420, 435)};
       auto* bubble = add<Sprite>("BV_Thumb_Tool_7.png", start, {.z = 20, .scale = 0});
-      bubble->run(bobbing(Bubble.size() % 2 == 0 ? up_first : right_first, home));
+      bubble->run(drifting(Bubble.size() % 2 == 0 ? Drift::up : Drift::right, home));
       Bubble.push_back(bubble);
     }
     Soap_Spot = add_spots(*this, "BV_soap_bubble.png", Soap_Spot_Pos, {.z = 4, .visible = false});
@@ -463,7 +448,7 @@ class Bath_View : public Tool_Scene {
     put_down(toy, target, afloat);
     toy.in_hand->set_picture(formatted("BV_Use_Tool_%d.png", toy.number));
     toy.in_hand->set_z(5);
-    toy.in_hand->run(bobbing(up_first, target));
+    toy.in_hand->run(drifting(Drift::up, target));
     hand->Particle(target, 1);
     if (toy.number != whale) return Enter_Tool(toy.number + 1, 1);
 

@@ -1,4 +1,5 @@
 // Level 3: mix a batter, add mashed strawberries, bake the cake and decorate it.
+#include "newborn/frame/characters.h"
 #include "newborn/frame/clock_overlay.h"
 #include "newborn/frame/tool_scene.h"
 
@@ -85,9 +86,7 @@ class cake_making : public Tool_Scene {
  public:
   cake_making() : Tool_Scene("cake_making", {.icon_spot = 2, .hint_z = 2000}, {.exit_x = -500}) {
     add<Sprite>("CM_Bg.png", canvas_centre);
-    rabbit = add<Skeleton>({"rabbit.json", "rabbit.atlas"}, {295.2, 996.06});
-    rabbit->queue("normal_animation");
-    rabbit->set_time_scale(0.2);
+    rabbit = add_rig(*this, {"rabbit.json", "rabbit.atlas"}, "normal_animation", {295.2, 996.06});
     add<Sprite>("CM_Table.png", {canvas_centre.x, 215.44});
     add_batter_things();
     add_strawberry_things();

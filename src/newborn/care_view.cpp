@@ -1,5 +1,5 @@
 // Level 8: the baby has a cold. It is washed, nursed back to health and weighed.
-#include "newborn/frame/sitting_baby.h"
+#include "newborn/frame/characters.h"
 #include "newborn/frame/ward_scene.h"
 
 namespace newborn {

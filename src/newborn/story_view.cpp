@@ -1,4 +1,5 @@
 // Level 1 begins: the mother walks in, thinking of her baby. A tap on the thought leads on to the invitation card.
+#include "newborn/frame/characters.h"
 #include "newborn/frame/newborn_scene.h"
 
 namespace newborn {
@@ -14,9 +15,7 @@ class Story_View : public Newborn_Scene {
  public:
   Story_View() : Newborn_Scene("Story_View", {.icon_spot = 2}) {
     add<Sprite>("SV_Bg.png", canvas_centre);
-    mother = add<Skeleton>({"rabbit.json", "rabbit.atlas"}, mother_waits);
-    mother->play("normal_animation");
-    mother->set_time_scale(0.2);
+    mother = add_rig(*this, {"rabbit.json", "rabbit.atlas"}, "normal_animation", mother_waits);
     thought = add<Sprite>("SV_Thinking_Popup.png", thought_root, {.scale = 0, .anchor = Point{0.1, 0.1}});
     later_button = thought->add<Sprite>("SV_Popup_later.png", button_in_thought);
 

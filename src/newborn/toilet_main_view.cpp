@@ -1,4 +1,5 @@
 // Level 9, the bathroom: the baby, the toilet and the basin each open a scene of their own, in that order.
+#include "newborn/frame/characters.h"
 #include "newborn/frame/newborn_scene.h"
 #include "widgets/icon_advert.h"
 
@@ -25,9 +26,8 @@ class Toilet_Main_View : public Newborn_Scene {
     add<Sprite>("TV_Main_Bg.png", canvas_centre);
     auto* Small_Toilet = add<Sprite>("TV_Small_Toilet.png", Toilet_Spot);
     auto* Wash_Basin = add<Sprite>("TV_WashBasin.png", Basin_Spot);
-    auto* Character_Skeleton = add<Skeleton>({"Drevanu.json", "Drevanu.atlas"}, {354, 503}, {.scale = character_scale});
-    Character_Skeleton->queue("happy_animation");
-    Character_Skeleton->set_time_scale(0.2);
+    auto* Character_Skeleton =
+        add_rig(*this, {"Drevanu.json", "Drevanu.atlas"}, "happy_animation", {354, 503}, {.scale = character_scale});
 
     objects = {
         {Character_Skeleton, Brush_Spot, pulse(0.65, character_scale), create_Toilet_Brush_View},

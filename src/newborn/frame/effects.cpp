@@ -38,6 +38,18 @@ Action dripping(Point from) {
                  fade_in(0));
 }
 
+Action drifting(Drift first, Point home) {
+  const Point out = first == Drift::up ? Point{0, 1} : Point{1, 0};
+  const Point across{out.y, out.x};
+  std::vector<Action> legs;
+  for (const Point way : {out, across, out * -1, across * -1}) {
+    const int time = random_int(1, 2);
+    legs.push_back(move_by(time, way * random_int(10, 20)));
+  }
+  legs.push_back(move_to(random_int(1, 2), home));
+  return forever(sequence(std::move(legs)));
+}
+
 Particles* add_stopped(Node& parent, const std::string& file, Point at, const Look& look) {
   auto* particles = parent.add<Particles>(file, at, look);
   particles->stop();

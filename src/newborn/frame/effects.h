@@ -20,6 +20,8 @@ Action throbbing();
 Action flashing(Seconds fade, Seconds hold);
 Action blinking(Action close = show(), Action open = hide());  // for eyelids
 Action dripping(Point from);                                   // a drop runs down a little, dries up and forms again
+enum class Drift { up, right };
+Action drifting(Drift first, Point home);  // round a small, crooked square
 
 // Particles emit from their making. These wait until they are restarted.
 Particles* add_stopped(Node& parent, const std::string& file, Point at, const Look& look = {});

@@ -1,7 +1,7 @@
 // What the three scenes that the bathroom of level 9 opens have in common.
 #pragma once
 
-#include "newborn/frame/sitting_baby.h"
+#include "newborn/frame/characters.h"
 #include "newborn/frame/tool_scene.h"
 
 namespace newborn {

@@ -1,8 +1,18 @@
+// The mother and the baby, where several scenes show them alike.
 #pragma once
 
 #include "engine/engine.h"
 
 namespace newborn {
+
+// A rig that loops an animation at the family's calm pace.
+inline engine::Skeleton* add_rig(engine::Node& parent, const engine::Skeleton::Source& rig, const char* animation,
+                                 engine::Point at, const engine::Look& look = {}) {
+  auto* character = parent.add<engine::Skeleton>(rig, at, look);
+  character->play(animation);
+  character->set_time_scale(0.2);
+  return character;
+}
 
 // The baby as it is nursed and in the washroom.
 class Sitting_Baby : public engine::Sprite {
