@@ -127,24 +127,13 @@ class DoctorKit_View : public Packing_Scene {
 
   void add_bees() {
     Bee = add_spots(*this, "DK_Tool_Dirt_1_1.png", Bee_Pos, {.z = 12});
-    bool up_first = true;
-    for (Sprite* bee : Bee) {
-      Bee_Animation(bee, up_first ? Point{0, 1} : Point{1, 0}, up_first ? Point{1, 0} : Point{0, 1});
-      up_first = !up_first;
-    }
+    for (std::size_t i = 0; i < Bee.size(); ++i) Bee_Animation(Bee[i], i % 2 == 0 ? Drift::up : Drift::right);
     Bg_Back->run(forever(SoundAction::create("HS_Fly_Bee.mp3", 6.61)));
   }
 
-  // It flaps, and flies round a small, crooked square.
-  static void Bee_Animation(Sprite* bee, Point first, Point second) {
+  static void Bee_Animation(Sprite* bee, Drift first) {
     bee->run(forever(animate(numbered("DK_Tool_Dirt_1_%d.png", 1, 2), random_real(0.2, 0.3))));
-    std::vector<Action> legs;
-    for (const Point way : {first, second, first * -1, second * -1}) {
-      const int length = random_int(10, 20);
-      legs.push_back(move_by(random_int(1, 2), way * length));
-    }
-    legs.push_back(move_to(random_int(1, 2), bee->position()));
-    bee->run(forever(sequence(std::move(legs))));
+    bee->run(drifting(first, bee->position()));
   }
 
   // Touches and hints.

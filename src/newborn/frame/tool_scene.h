@@ -105,8 +105,8 @@ class Tool_Scene : public Newborn_Scene {
   void drop_in(Tool& thing, Point mouth, int inside_z, Action then);
   Action glide_home(Tool& tool);           // for its carried picture; shows the thumbnail again
   void put_away(Tool& tool, Action then);  // completes it; it goes home, and the bar leaves
-  // The usual end of a rubbing step: the bar fills, the tool is put away, and after `pause` comes the next tool, or
-  // `next`.
+  // The usual end of a rubbing step: the bar fills, the tool is put away, and after `pause` comes `next`, which is
+  // otherwise the hand-over to the next tool.
   void complete_rubbing(Tool& tool, Seconds pause);
   void complete_rubbing(Tool& tool, Seconds pause, Action next);
   void hand_over(int index, Seconds exit_delay, Seconds entry_delay);  // from that tool to the one after it
