@@ -1,12 +1,12 @@
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr Point next_page{700, 60};
 
-class PlayRoom : public testing::Test {
+class BabyPlayView : public testing::Test {
  protected:
-  PlayRoom() {
+  BabyPlayView() {
     game.open("Baby_Play_View");
     game.wait(3);
   }
@@ -35,7 +35,7 @@ class PlayRoom : public testing::Test {
   Driver game;
 };
 
-TEST_F(PlayRoom, EveryToyIsPlayed) {
+TEST_F(BabyPlayView, EveryToyIsPlayed) {
   expect_finishes(game);
   EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 5 + 8);
   EXPECT_EQ(game.sounds("Correct Put.mp3"), 6);
@@ -46,24 +46,24 @@ TEST_F(PlayRoom, EveryToyIsPlayed) {
   EXPECT_EQ(game.sounds("PV_car.mp3"), 1);
 }
 
-TEST_F(PlayRoom, AFingerThatFollowsTheHintsSolvesBothPuzzles) {
+TEST_F(BabyPlayView, AFingerThatFollowsTheHintsSolvesBothPuzzles) {
   for (const auto& [thumb, pieces] : {std::pair{"PV_Thumb_1.png", 5}, {"PV_Thumb_4.png", 8}}) {
     const int before = game.sounds("HS_Put_Sound.mp3");
     tap_and_wait(thumb);
-    for (int piece = 0; piece < pieces; ++piece) ASSERT_TRUE(follow_hint(game)) << thumb;
+    for (int piece = 0; piece < pieces; ++piece) ASSERT_TRUE(follow_hint(game, {"HS_Put_Sound.mp3"})) << thumb;
     EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), before + pieces) << thumb;
     game.wait(5);
   }
 }
 
-TEST_F(PlayRoom, LeavingAsTheCardsAreDealtKeepsTheAppListening) {
+TEST_F(BabyPlayView, LeavingAsTheCardsAreDealtKeepsTheAppListening) {
   show_second_page();
   game.tap("kitty_next.png");
   game.tap("PV_Thumb_6.png");
   expect_next_screen_hears();
 }
 
-TEST_F(PlayRoom, LeavingAsACardTurnsKeepsTheAppListening) {
+TEST_F(BabyPlayView, LeavingAsACardTurnsKeepsTheAppListening) {
   show_second_page();
   tap_and_wait("PV_Thumb_6.png", 5.1);
   tap_and_wait("kitty_next.png", 0.3);
@@ -71,7 +71,7 @@ TEST_F(PlayRoom, LeavingAsACardTurnsKeepsTheAppListening) {
   expect_next_screen_hears();
 }
 
-TEST_F(PlayRoom, OddCardsTurnBackAndAPairLeavesUntilTheNextDeal) {
+TEST_F(BabyPlayView, OddCardsTurnBackAndAPairLeavesUntilTheNextDeal) {
   const auto covers = [&] { return game.look().in_sight("PV_front_card.png").size(); };
   const auto turn = [&](Point first, Point second) {
     for (const Point card : {first, second}) {
@@ -92,7 +92,7 @@ TEST_F(PlayRoom, OddCardsTurnBackAndAPairLeavesUntilTheNextDeal) {
   EXPECT_EQ(covers(), 12);
 }
 
-TEST_F(PlayRoom, ClosingAPuzzleDropsThePieceThatAnotherFingerHolds) {
+TEST_F(BabyPlayView, ClosingAPuzzleDropsThePieceThatAnotherFingerHolds) {
   tap_and_wait("PV_Thumb_1.png");
   game.down(game.look().find("PV_Thumb_Shape_1.png")->centre(), 1);
   game.wait(1.1);
@@ -101,13 +101,13 @@ TEST_F(PlayRoom, ClosingAPuzzleDropsThePieceThatAnotherFingerHolds) {
   EXPECT_FALSE(game.look().shows("arrow.png"));
 }
 
-TEST_F(PlayRoom, ABallStartedAsAPuzzleEndsStaysInTheRoom) {
+TEST_F(BabyPlayView, ABallStartedAsAPuzzleEndsStaysInTheRoom) {
   ASSERT_TRUE(game.play_until([&] { return game.sounds("RC_cheer.mp3") == 1 && !game.look().shows("NB_Close.png"); }));
   tap_and_wait("PV_Thumb_2.png", 4);
   EXPECT_TRUE(game.look().shows("PV_Tool_2.png"));
 }
 
-TEST_F(PlayRoom, AHintLeavesWithTheToyThatALateCheerPutsAway) {
+TEST_F(BabyPlayView, AHintLeavesWithTheToyThatALateCheerPutsAway) {
   ASSERT_TRUE(game.play_until([&] { return game.sounds("HS_Put_Sound.mp3") == 5; }));
   game.up();
   game.wait(1);
@@ -116,7 +116,7 @@ TEST_F(PlayRoom, AHintLeavesWithTheToyThatALateCheerPutsAway) {
   ASSERT_TRUE(game.look().shows("PV_Guitar.png"));
   game.wait(2);
   EXPECT_FALSE(game.look().shows("PV_Guitar.png"));
-  EXPECT_FALSE(game.look().shows("Hand_Indication.png"));
+  EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
 }  // namespace

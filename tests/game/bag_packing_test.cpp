@@ -1,5 +1,5 @@
 #include "game/adverts.h"
-#include "game/support.h"
+#include "game/hints.h"
 #include "walkthroughs/packing.h"
 
 namespace {
@@ -12,7 +12,6 @@ constexpr Point phone{281, 402};
 constexpr Point drink{390, 393};
 constexpr Point mother{627.6, 661.63};
 constexpr Point heart_target{721.6, 490.37};
-constexpr double frame = 1.0 / 60;
 
 void play_to_the_wait(Driver& game) {
   game.open("Bag_Packing");
@@ -44,7 +43,7 @@ TEST(BagPacking, AFingerThatFollowsTheHintPacksEachObject) {
   for (int packed = 1; packed <= 9; ++packed) {
     game.wait(2);
     const auto wanted = walkthrough::asked_for(game.look(), objects).value();
-    game.drag(wanted.centre(), {680.4, 300.17}, 1);
+    ASSERT_TRUE(follow_hint(game, {"HS_Put_Sound.mp3"})) << wanted.picture;
     ASSERT_EQ(game.sounds("HS_Put_Sound.mp3"), packed) << wanted.picture;
   }
 }
@@ -94,9 +93,8 @@ TEST(BagPacking, TheHeartsHintLeadsToItsTarget) {
   game.wait(2);
   game.drag(drink, mother, 1);
   game.wait(8);
-  ASSERT_TRUE(game.wait_for("Hand_Indication.png"));  // it rests at the end of its way
-  const auto hand = game.look().find("Hand_Indication.png")->box;
-  EXPECT_LT(replay::distance({hand.x + 0.3 * hand.width, hand.top()}, heart_target), 1);
+  ASSERT_TRUE(game.wait_for(hint_hand));  // it rests at the end of its way
+  EXPECT_LT(replay::distance(fingertip_of(game.look().find(hint_hand).value()), heart_target), 1);
 }
 
 TEST(BagPacking, AToolHeldThroughTheWinGivesNothingAndSparesTheCheer) {
@@ -130,7 +128,7 @@ TEST(BagPacking, APopupLeftOpenAsThePhoneComesOrGoesClosesItself) {
   // The home button opens the popup after its pulse, in the very frame in which the phone is tapped.
   game.down({60, 60});
   game.up();
-  game.wait(0.4 - 3 * frame);
+  game.wait(0.4 - 3 * one_frame);
   game.tap(phone);
   ASSERT_EQ(game.scene(), "Phone_Clean");
   ASSERT_EQ(game.count("java", "showRectangleBanner"), 1);

@@ -1,14 +1,10 @@
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr Point pump{132, 203};
 
-int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
-
-double bar_percent(const Driver& game) { return game.look().all("RC_Progressbar.png").at(0).percent.value(); }
-
-TEST(BabyBath, TakesEveryStrokeAndEndsOnce) {
+TEST(BathView, TakesEveryStrokeAndEndsOnce) {
   Driver game;
   game.open("Bath_View");
   ASSERT_TRUE(game.play_until([&] { return game.sounds("RC_cheer.mp3") > 0; }));
@@ -23,19 +19,12 @@ TEST(BabyBath, TakesEveryStrokeAndEndsOnce) {
 }
 
 // The walkthrough follows the hints of the things that are dropped.
-TEST(BabyBath, AFingerThatFollowsAHintBeginsTheRubbing) {
-  Driver game;
-  game.open("Bath_View");
-  for (const int tool : {5, 8, 10, 13, 18}) {
-    const std::string picture = "BV_Thumb_Tool_" + std::to_string(tool) + ".png";
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture); })) << picture;
-    game.up();
-    ASSERT_TRUE(follow_hint(game)) << picture;
-    EXPECT_GT(bar_percent(game), 0) << picture;
-  }
+TEST(BathView, AFingerThatFollowsAHintBeginsTheRubbing) {
+  expect_hints_begin_rubbing("Bath_View", {"BV_Thumb_Tool_5.png", "BV_Thumb_Tool_8.png", "BV_Thumb_Tool_10.png",
+                                           "BV_Thumb_Tool_13.png", "BV_Thumb_Tool_18.png"});
 }
 
-TEST(BabyBath, AFinishedToolCannotBeTakenWhileItLeaves) {
+TEST(BathView, AFinishedToolCannotBeTakenWhileItLeaves) {
   const std::pair<const char*, Point> tools[] = {{"BV_Thumb_Tool_5.png", {112, 428}},
                                                  {"BV_Thumb_Tool_8.png", {148, 80}},
                                                  {"BV_Thumb_Tool_10.png", {103, 166}},
@@ -52,20 +41,19 @@ TEST(BabyBath, AFinishedToolCannotBeTakenWhileItLeaves) {
   expect_finishes(game);
 }
 
-TEST(BabyBath, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
+TEST(BathView, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
   Driver game;
   game.open("Bath_View");
   while (picks(game) < 3) game.tap(pump);
   game.wait(1);
-  EXPECT_FALSE(game.look().shows("Hand_Indication.png"));
+  EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
-TEST(BabyBath, TheVisorIsNotLeftInTheAirWhenTheBabyIsLifted) {
+TEST(BathView, TheVisorIsNotLeftInTheAirWhenTheBabyIsLifted) {
   constexpr const char* visor = "BV_Thumb_Tool_11.png";
   Driver game;
   game.open("Bath_View");
-  ASSERT_TRUE(game.play_until([&] { return game.look().shows("BV_Use_Tool_16.png"); }));
-  game.up();
+  ASSERT_TRUE(reach(game, "BV_Use_Tool_16.png"));
   game.wait(1);
   game.down({467, 600});
   game.move({150, 600});

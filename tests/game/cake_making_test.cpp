@@ -1,27 +1,18 @@
 #include <algorithm>
 
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr const char* berry = "CM_Strawberry_bowel.png";
 
-int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
-
-// Plays until the picture comes into sight, and lifts the finger.
-bool reach(Driver& game, const char* picture) {
-  const bool reached = game.play_until([&] { return game.look().shows(picture); });
-  game.up();
-  return reached;
-}
-
-TEST(Cake, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
+TEST(CakeMaking, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
   Driver game;
   game.open("cake_making");
   ASSERT_TRUE(reach(game, "CM_cake_tray.png"));  // so far the walkthrough follows the hints
   game.wait(3);
   const int put = game.sounds("HS_Put_Sound.mp3");
-  game.drag({148, 87}, {538, 519}, 1);
+  EXPECT_TRUE(follow_hint(game, {"HS_Put_Sound.mp3"}));
   EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), put + 1);
   ASSERT_TRUE(reach(game, "kitty_next.png"));
   game.wait(3);
@@ -35,7 +26,7 @@ TEST(Cake, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
   EXPECT_EQ(game.sounds("RC_cheer.mp3"), 1);
 }
 
-TEST(Cake, AStrawberryLetGoSinksBackIntoItsBowlThoughAnotherIsOnTheBoardByThen) {
+TEST(CakeMaking, AStrawberryLetGoSinksBackIntoItsBowlThoughAnotherIsOnTheBoardByThen) {
   Driver game;
   game.open("cake_making");
   ASSERT_TRUE(reach(game, "CM_choping_board.png"));
@@ -49,7 +40,7 @@ TEST(Cake, AStrawberryLetGoSinksBackIntoItsBowlThoughAnotherIsOnTheBoardByThen) 
   expect_finishes(game);
 }
 
-TEST(Cake, TheEggTakesNoTapUntilItHasSettled) {
+TEST(CakeMaking, TheEggTakesNoTapUntilItHasSettled) {
   Driver game;
   game.open("cake_making");
   ASSERT_TRUE(reach(game, "CM_Tool_6.png"));
@@ -61,7 +52,7 @@ TEST(Cake, TheEggTakesNoTapUntilItHasSettled) {
   EXPECT_EQ(game.sounds("SFX_egg_pour.mp3"), 0);
 }
 
-TEST(Cake, ABowlCannotBeTakenOnItsWayToBePoured) {
+TEST(CakeMaking, ABowlCannotBeTakenOnItsWayToBePoured) {
   const struct {
     const char* bowl;
     double passes_x;

@@ -1,5 +1,5 @@
 // The check-up, and through it what the frame of all kitty scenes promises.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
@@ -9,13 +9,6 @@ constexpr Point mother_heart{563, 546};
 class CheckUp : public testing::Test {
  protected:
   CheckUp() { game.open("Kitty_Treatment"); }
-
-  bool shows_within(const char* picture, replay::Seconds time) {
-    for (const replay::Seconds end = game.now() + time; game.now() < end; game.wait(0.05)) {
-      if (game.look().shows(picture)) return true;
-    }
-    return false;
-  }
 
   Driver game;
 };
@@ -35,8 +28,8 @@ TEST_F(CheckUp, TheHintOfAFinishedStepNeverStarts) {
   game.wait(0.1);
   EXPECT_FALSE(game.look().shows("pointer.png"));
   game.drag(panel, mother_heart, 0.3);
-  EXPECT_FALSE(shows_within("pointer.png", 8));
-  EXPECT_TRUE(shows_within("pointer.png", 1));
+  EXPECT_FALSE(shows_within(game, "pointer.png", 8));
+  EXPECT_TRUE(shows_within(game, "pointer.png", 1));
 }
 
 TEST_F(CheckUp, LiftingTheFingerOffTheRubbingHandLeavesTheScannerTappable) {
@@ -68,10 +61,7 @@ TEST_F(CheckUp, AFingerThatFollowsEachHintDoesTheWholeCheckUp) {
   };
   game.wait(2);
   for (const auto& [from, to, sound] : hints) {
-    const int before = game.sounds(sound);
-    game.drag(from + fingertip, to + fingertip, 1);
-    game.wait(10);
-    ASSERT_GT(game.sounds(sound), before) << sound;
+    ASSERT_TRUE(follow_hint(game, {sound, Way{from + fingertip, to + fingertip}, 10}));
   }
 }
 

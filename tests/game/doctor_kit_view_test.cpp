@@ -1,11 +1,10 @@
-#include "game/support.h"
+#include "game/hints.h"
 #include "walkthroughs/packing.h"
 
 namespace {
 
 constexpr const char* items = "DK_Tool_Dirt_7_*";
 constexpr const char* bubble = "BP_Beg_Popup.png";
-constexpr const char* hint = "Hand_Indication.png";
 constexpr Point left_door{274, 540};
 constexpr Point right_door{380, 630};
 constexpr Point top_drawer{730, 570};
@@ -25,7 +24,7 @@ void tap_and_wait(Driver& game, Point at) {
   game.wait(1.1);
 }
 
-TEST(DoctorKit, IsTidiedStrokeByStrokeAndPacked) {
+TEST(DoctorKitView, IsTidiedStrokeByStrokeAndPacked) {
   Driver game;
   game.open("DoctorKit_View");
   expect_finishes(game);
@@ -34,41 +33,37 @@ TEST(DoctorKit, IsTidiedStrokeByStrokeAndPacked) {
   for (int item = 1; item <= 8; ++item) EXPECT_EQ(game.logs("random_no counter * " + std::to_string(item)), 1);
 }
 
-TEST(DoctorKit, AFingerThatFollowsAHintBeginsItsStep) {
+TEST(DoctorKitView, AFingerThatFollowsAHintBeginsItsStep) {
   const struct {
     const char* tool;
-    Point from, to;
-    const char* sign;  // a sound, or else a log line
+    const char* sign;
     bool rubs_at_end;
   } hints[] = {
-      {"DK_Thumb_Tool_1.png", {393.6, 104.56}, {496.8, 522.82}, "temp_cnt *", false},
-      {"RC_Thumb_Tool_1.png", {519.6, 325.41}, {364.8, 183.89}, "HS_Put_Sound.mp3", false},
-      {"RC_Thumb_Tool_5.png", {362.4, 393.92}, {321.6, 130.7}, "temp_cnt *", false},
-      {"PC_Thumb_Tool_2.png", {680.4, 252.39}, {517.2, 708.51}, "temp_cnt *", true},
-      {"RC_Thumb_Tool_2.png", {433.2, 158.65}, {81, 917.63}, "temp_cnt *", true},
-      {"BP_Use_Tool_7.png", {199.2, 232.56}, kit, "counter *", false},
+      {"DK_Thumb_Tool_1.png", "temp_cnt *", false}, {"RC_Thumb_Tool_1.png", "HS_Put_Sound.mp3", false},
+      {"RC_Thumb_Tool_5.png", "temp_cnt *", false}, {"PC_Thumb_Tool_2.png", "temp_cnt *", true},
+      {"RC_Thumb_Tool_2.png", "temp_cnt *", true},  {"BP_Use_Tool_7.png", "counter *", false},
   };
   Driver game;
   game.open("DoctorKit_View");
-  for (const auto& [tool, from, to, sign, rubs_at_end] : hints) {
+  for (const auto& [tool, sign, rubs_at_end] : hints) {
     SCOPED_TRACE(tool);
-    const auto signs = [&] { return game.sounds(sign) + game.logs(sign); };
-    const bool packing = to == kit;
+    const bool packing = replay::matches("BP_*", tool);
     ASSERT_TRUE(
         game.play_until([&] { return packing ? game.logs("random_no counter * 6") > 0 : game.look().shows(tool); }));
     game.up();
     game.wait(1);
-    const int before = signs();
+    const auto [from, to] = watch_hint(game).value();
+    const int before = signs(game, sign);
     game.down(from);
     for (int step = 1; step < 60; ++step) game.move(from + (to - from) * (step / 60.0));
-    const int on_the_way = signs();
+    const int on_the_way = signs(game, sign);
     game.move(to);
-    EXPECT_GT(signs(), rubs_at_end ? on_the_way : before);
+    EXPECT_GT(signs(game, sign), rubs_at_end ? on_the_way : before);
     game.up();
   }
 }
 
-TEST(DoctorKit, AHiddenItemIsOutOfReachOnceAnotherDoorOrDrawerHasShutItsOwn) {
+TEST(DoctorKitView, AHiddenItemIsOutOfReachOnceAnotherDoorOrDrawerHasShutItsOwn) {
   const struct {
     int item;
     Point other;
@@ -89,7 +84,7 @@ TEST(DoctorKit, AHiddenItemIsOutOfReachOnceAnotherDoorOrDrawerHasShutItsOwn) {
 }
 
 // Items 3 and 4 share a door, so one of them may be asked for while it stands open.
-TEST(DoctorKit, TheHintDoesNotBlinkAtADoorThatIsOpenAlready) {
+TEST(DoctorKitView, TheHintDoesNotBlinkAtADoorThatIsOpenAlready) {
   int seen = 0;
   for (const int item : {3, 4}) {
     Driver game({.seed = 2});
@@ -97,13 +92,12 @@ TEST(DoctorKit, TheHintDoesNotBlinkAtADoorThatIsOpenAlready) {
     if (game.look().shows("DK_Bg_Obj_3.png")) continue;
     ++seen;
     game.wait(0.7);
-    const auto hand = game.look().find(hint).value().box;
-    EXPECT_LT(replay::distance({hand.x + 0.3 * hand.width, hand.top()}, kit), 1) << wanted.picture;
+    EXPECT_LT(replay::distance(fingertip_of(game.look().find(hint_hand).value()), kit), 1) << wanted.picture;
   }
   EXPECT_EQ(seen, 1);
 }
 
-TEST(DoctorKit, AThingTakenEarlyGetsNoLateHint) {
+TEST(DoctorKitView, AThingTakenEarlyGetsNoLateHint) {
   {
     Driver game;
     game.open("DoctorKit_View");
@@ -112,7 +106,7 @@ TEST(DoctorKit, AThingTakenEarlyGetsNoLateHint) {
     game.wait(0.5);
     game.down({710, 244});  // a piece of rubbish, before the bin is in
     ASSERT_TRUE(game.wait_for("RC_Use_Tool_1.png"));
-    EXPECT_FALSE(game.look().shows(hint));
+    EXPECT_FALSE(game.look().shows(hint_hand));
   }
   Driver game;
   game.open("DoctorKit_View");
@@ -123,7 +117,7 @@ TEST(DoctorKit, AThingTakenEarlyGetsNoLateHint) {
   ASSERT_TRUE(game.wait_for(bubble));
   game.wait(0.2);
   EXPECT_TRUE(game.look().shows("arrow.png"));
-  EXPECT_FALSE(game.look().shows(hint));
+  EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ Names sounds_since(const Driver& game, std::size_t first) {
   return own;
 }
 
-TEST(Feeding, MayBeLeftBeforeTheNapkinIsOn) {
+TEST(EatingView, MayBeLeftBeforeTheNapkinIsOn) {
   Driver game;
   game.open("Eating_View");
   ASSERT_TRUE(game.tap("kitty_next.png"));
@@ -27,7 +27,7 @@ TEST(Feeding, MayBeLeftBeforeTheNapkinIsOn) {
   EXPECT_EQ(game.scene(), "Loading_AD");
 }
 
-TEST(Feeding, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
+TEST(EatingView, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
   Driver game;
   game.open("Eating_View");
   Names rounds[2];
@@ -43,24 +43,24 @@ TEST(Feeding, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
   EXPECT_EQ(rounds[0], rounds[1]);
 }
 
-TEST(Feeding, AToolThatRidesAboveTheFingerWorksAtItsHintsEndAndNotOnTheWay) {
+TEST(EatingView, AToolThatRidesAboveTheFingerWorksAtItsHintsEndAndNotOnTheWay) {
   const struct {
     const char* tool;
     const char* once_in_sight;
-    Point from, to;
   } hints[] = {
-      {"EV_Milk_Thumb.png", "EV_Milk_Bottle_Cap_Thumb.png", {631.2, 213.63}, {396, 237.07}},
-      {"EV_Spoon.png", "EV_Bowl_ani_2_5.png", {633.6, 177.58}, {404.4, 174.87}},
-      {"EV_packet_2.png", "EV_packet_2.png", {603.6, 221.75}, {404.4, 174.87}},
-      {"EV_Spoon.png", "EV_Bowel_back.png", {633.6, 177.58}, {378, 196.51}},
+      {"EV_Milk_Thumb.png", "EV_Milk_Bottle_Cap_Thumb.png"},
+      {"EV_Spoon.png", "EV_Bowl_ani_2_5.png"},
+      {"EV_packet_2.png", "EV_packet_2.png"},
+      {"EV_Spoon.png", "EV_Bowel_back.png"},
   };
   Driver game;
   game.open("Eating_View");
-  for (const auto& [tool, once_in_sight, from, to] : hints) {
+  for (const auto& [tool, once_in_sight] : hints) {
     SCOPED_TRACE(once_in_sight);
     ASSERT_TRUE(game.play_until([&] { return game.look().shows(once_in_sight) && game.look().shows(tool); }));
     game.up();
     game.wait(2);
+    const auto [from, to] = watch_hint(game).value();
     const int drops = game.sounds("HS_Put_Sound.mp3");
     game.drag(from, to + Point{65, -15}, 1);
     EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), drops);
@@ -70,7 +70,7 @@ TEST(Feeding, AToolThatRidesAboveTheFingerWorksAtItsHintsEndAndNotOnTheWay) {
   }
 }
 
-TEST(Feeding, FoodLetGoJumpsBackAndIsRefusedForASecond) {
+TEST(EatingView, FoodLetGoJumpsBackAndIsRefusedForASecond) {
   Driver game;
   game.open("Eating_View");
   ASSERT_TRUE(reach_request(game, 1));
@@ -86,7 +86,7 @@ TEST(Feeding, FoodLetGoJumpsBackAndIsRefusedForASecond) {
   EXPECT_EQ(game.sounds("DT_Eat.mp3"), 1);
 }
 
-TEST(Feeding, ANapkinCaughtOnItsWayInStaysOnTheNeck) {
+TEST(EatingView, ANapkinCaughtOnItsWayInStaysOnTheNeck) {
   Driver game;
   game.open("Eating_View");
   game.wait(1.2);
@@ -96,11 +96,11 @@ TEST(Feeding, ANapkinCaughtOnItsWayInStaysOnTheNeck) {
   EXPECT_TRUE(game.look().shows_at("EV_Tool_1.png", {403, 324}));
 }
 
-TEST(Feeding, ADrinkSnatchedAsItAppearsIsDrunkOnce) {
+TEST(EatingView, ADrinkSnatchedAsItAppearsIsDrunkOnce) {
   Driver game;
   game.open("Eating_View");
   ASSERT_TRUE(reach_request(game, 6));
-  while (!game.look().shows("EV_Plate_Item_6_1.png")) game.wait(1.0 / 60);
+  ASSERT_TRUE(shows_within(game, "EV_Plate_Item_6_1.png", 10));
   game.drag({402, 212.73}, {410, 330}, 0.03);
   ASSERT_EQ(game.sounds("BP_Girl_Drink.mp3"), 1);
   game.wait(5);

@@ -2,7 +2,7 @@
 
 namespace {
 
-TEST(Gifts, NoGiftIsUsedUpWhileThePopupIsOpen) {
+TEST(GiftView, NoGiftIsUsedUpWhileThePopupIsOpen) {
   constexpr Point beside_the_popup{167, 120};
   constexpr Point under_the_box{388, 457};
   Driver game;

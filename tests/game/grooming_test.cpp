@@ -12,7 +12,7 @@ class Grooming : public testing::Test {
  protected:
   Grooming() { game.open("kitty_care"); }
 
-  double bar() { return *game.look().all("progress_middle.png").at(0).percent; }
+  double bar() { return bar_percent(game, "progress_middle.png"); }
 
   Driver game;
 };
@@ -51,7 +51,7 @@ TEST_F(Grooming, EveryNailDropsAClipping) {
 }
 
 TEST_F(Grooming, TheHairCutEndsThoughTheTrimmerIsLetGoAfterTheLastTuft) {
-  for (const replay::Seconds held_still : {0, 3}) {  // before the tuft has faded, and after
+  for (const Seconds held_still : {0, 3}) {  // before the tuft has faded, and after
     SCOPED_TRACE(held_still);
     game.open("kitty_care");
     ASSERT_TRUE(game.play_until([&] { return game.look().shows("extra_hair_cut_*") && bar() > 99; }));
@@ -66,7 +66,7 @@ TEST_F(Grooming, TheHairCutEndsThoughTheTrimmerIsLetGoAfterTheLastTuft) {
 TEST_F(Grooming, TheFoodGameEndsOnce) {
   ASSERT_TRUE(game.play_until([&] { return game.look().shows("bowl_back.png") && bar() == 100; }));
   // Goes on chasing what still falls.
-  for (const replay::Seconds end = game.now() + 4; game.now() < end;) {
+  for (const Seconds end = game.now() + 4; game.now() < end;) {
     const auto pieces = game.look().in_sight("food_piece_*");
     const auto next = std::ranges::find_if(pieces, [](const auto& it) { return it.centre().y > 168; });
     game.move({next == pieces.end() ? 384 : next->centre().x, 168});
@@ -75,8 +75,7 @@ TEST_F(Grooming, TheFoodGameEndsOnce) {
 }
 
 TEST_F(Grooming, TheBowlTakenAgainOnItsWayBackStaysWithTheKitten) {
-  ASSERT_TRUE(game.play_until([&] { return game.look().shows("BOWL2.png"); }));
-  game.up();
+  ASSERT_TRUE(reach(game, "BOWL2.png"));
   game.wait(2);
   game.drag(bowl_rest, bowl_rest + Point{40, 0});
   game.drag(bowl_rest, {425, 440}, 0.1);

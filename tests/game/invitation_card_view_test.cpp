@@ -24,7 +24,7 @@ void stamp_the_envelope(Driver& game) {
   game.tap(done);
 }
 
-TEST(Invitation, ADoubleTapOnDoneSkipsNothing) {
+TEST(InvitationCardView, ADoubleTapOnDoneSkipsNothing) {
   Driver game;
   choose_a_card(game);
   game.tap(done);
@@ -37,7 +37,7 @@ TEST(Invitation, ADoubleTapOnDoneSkipsNothing) {
 }
 
 // Two things see to this: a hidden button reports no release, and the scene takes picks from one category only.
-TEST(Invitation, AnItemReleasedAfterItsCategoryWasLeftIsIgnored) {
+TEST(InvitationCardView, AnItemReleasedAfterItsCategoryWasLeftIsIgnored) {
   Driver game;
   choose_a_card(game);
   game.down(game.look().find("IC_Panal_Thumb_1_3.png")->centre());
@@ -50,7 +50,7 @@ TEST(Invitation, AnItemReleasedAfterItsCategoryWasLeftIsIgnored) {
   EXPECT_EQ(game.missing(), Names{});
 }
 
-TEST(Invitation, AStampPickedAfterDoneNeitherCountsNorCallsTheButtonBack) {
+TEST(InvitationCardView, AStampPickedAfterDoneNeitherCountsNorCallsTheButtonBack) {
   Driver game;
   stamp_the_envelope(game);
   game.wait(0.8);
@@ -60,7 +60,7 @@ TEST(Invitation, AStampPickedAfterDoneNeitherCountsNorCallsTheButtonBack) {
   EXPECT_TRUE(game.look().shows_at("IC_Panal_Thumb_6_4.png", game.look().find("IC_post_card_1.png")->centre()));
 }
 
-TEST(Invitation, ALetterThatSnappedBackCanBeTakenAtOnceAndFollowsItsHintIntoTheBox) {
+TEST(InvitationCardView, ALetterThatSnappedBackCanBeTakenAtOnceAndFollowsItsHintIntoTheBox) {
   constexpr Point home{578, 343};
   Driver game;
   stamp_the_envelope(game);
@@ -70,10 +70,10 @@ TEST(Invitation, ALetterThatSnappedBackCanBeTakenAtOnceAndFollowsItsHintIntoTheB
   EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 1);
 }
 
-TEST(Invitation, ALetterCaughtOnItsWayInStaysInTheHand) {
+TEST(InvitationCardView, ALetterCaughtOnItsWayInStaysInTheHand) {
   Driver game;
   stamp_the_envelope(game);
-  for (int frame = 0; frame < 120 && !game.look().shows("IC_post_card_1.png"); ++frame) game.wait(1.0 / 60);
+  ASSERT_TRUE(shows_within(game, "IC_post_card_1.png", 2));
   game.down(game.look().find("IC_post_card_1.png").value().handle());
   game.move({100, 200});
   game.wait(0.5);

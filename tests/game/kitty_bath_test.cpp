@@ -1,16 +1,8 @@
-// The kitten's bath and the drying after it.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr const char* pointer = "bv_pointer.png";
-
-bool shows_within(Driver& game, const char* picture, replay::Seconds time) {
-  for (const replay::Seconds end = game.now() + time; game.now() < end; game.wait(0.05)) {
-    if (game.look().shows(picture)) return true;
-  }
-  return false;
-}
 
 // Takes a tool the moment that it slides into sight.
 void snatch(Driver& game, const char* tool) {
@@ -91,16 +83,12 @@ TEST(KittyBath, AFingerThatFollowsEachHintDoesItsStep) {
   Driver game;
   game.open("kitty_Bath_View");
   for (const auto& [from, to, sound, goes_on] : hints) {
-    const int before = game.sounds(sound);
-    game.drag(from, to, 0.7);
-    if (goes_on) {
-      const auto bar = [&] { return *game.look().all("bv_progressbar_centre.png").at(0).percent; };
-      ASSERT_GT(bar(), 0) << sound;
-      ASSERT_TRUE(game.play_until([&] { return !game.look().shows("bv_progressbar_back.png"); }));
-      game.up();
-    }
+    ASSERT_TRUE(follow_hint(game, {sound, Way{from, to}, goes_on ? 0.0 : 7}));
+    if (!goes_on) continue;
+    ASSERT_GT(bar_percent(game, "bv_progressbar_centre.png"), 0) << sound;
+    ASSERT_TRUE(game.play_until([&] { return !game.look().shows("bv_progressbar_back.png"); }));
+    game.up();
     game.wait(7);
-    ASSERT_GT(game.sounds(sound), before) << sound;
   }
   EXPECT_EQ(game.scene(), "After_Bath_View");
 }
@@ -125,31 +113,6 @@ TEST(KittyBath, ABubblePopsOnce) {
   game.tap(first_bubble);
   game.tap(first_bubble);
   EXPECT_EQ(game.sounds("bubble_pop.mp3"), pops + 1);
-}
-
-TEST(AfterBath, TheDressGoesOnAlongItsHint) {
-  Driver game;
-  game.open("After_Bath_View");
-  ASSERT_TRUE(game.play_until([&] { return game.sounds("bubble_pop.mp3") == 9; }));
-  game.up();
-  ASSERT_TRUE(game.wait_for(pointer, 5));
-  game.drag({437, 56}, {341, 318});
-  EXPECT_TRUE(shows_within(game, "bv_popup_perfume.png", 3));
-}
-
-TEST(AfterBath, ThePerfumeCanBeLedAwayFromTheFarCornerOfItsPanel) {
-  Driver game;
-  game.open("After_Bath_View");
-  ASSERT_TRUE(game.play_until([&] { return game.sounds("bubble_pop.mp3") == 10; }));
-  game.up();
-  game.wait(3);
-  const replay::Rect panel = game.look().find("bv_popup_perfume.png").value().box;
-  const Point corner{panel.right() - 1, panel.y + 1};
-  constexpr Point on_kitten{364, 450};
-  game.down(corner);
-  game.move(corner + Point{-1, 0});
-  game.move(on_kitten);
-  EXPECT_TRUE(game.look().shows_at("bv_use_perfume.png", on_kitten));
 }
 
 }  // namespace

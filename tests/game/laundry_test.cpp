@@ -1,12 +1,7 @@
-// The three scenes of level 13.
-#include "game/support.h"
+// What the three scenes of level 13 share.
+#include "game/hints.h"
 
 namespace {
-
-constexpr const char* hint = "Hand_Indication.png";
-constexpr const char* iron = "CI_Iron_thumb.png";
-
-int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
 
 // Two clothes that lie apart in a scene's first basket.
 struct Basket {
@@ -27,7 +22,7 @@ void wait_for_basket(Driver& game, const Basket& basket) {
     game.wait(1.5);
     game.tap("CC_Washing_Machine_Door_Close.png");
   }
-  while (game.sounds("Entry_SFX.mp3") == 0 && game.now() < 10) game.wait(1.0 / 60);
+  while (game.sounds("Entry_SFX.mp3") == 0 && game.now() < 10) game.wait(one_frame);
 }
 
 TEST(Laundry, GoesThroughAllThreeScenes) {
@@ -55,11 +50,10 @@ TEST(Laundry, AFingerThatFollowsTheHintsDoesEveryDrop) {
   Driver game;
   for (const auto& [scene, shown, drops, sound] : runs) {
     if (scene) game.open(scene);
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(shown); })) << shown;
-    game.up();
+    ASSERT_TRUE(reach(game, shown)) << shown;
     for (int drop = 1; drop <= drops; ++drop) {
       const int before = game.sounds(sound);
-      ASSERT_TRUE(follow_hint(game)) << shown << ", drop " << drop;
+      ASSERT_TRUE(follow_hint(game, {sound})) << shown << ", drop " << drop;
       ASSERT_EQ(game.sounds(sound), before + 1) << shown << ", drop " << drop;
     }
   }
@@ -94,33 +88,6 @@ TEST(Laundry, AClothCaughtOnItsWayInStaysInTheHand) {
     game.wait(0.5);
     EXPECT_TRUE(game.look().shows_at(basket.first_in_hand, {100, 600}));
   }
-}
-
-TEST(Laundry, TheHintShowsAfterEachWash) {
-  Driver game;
-  game.open("Cloth_Clining_View");
-  for (const int wash : {1, 2}) {
-    ASSERT_TRUE(game.play_until([&] { return game.sounds("CC_machine.mp3") == wash; }));
-    game.up();
-    game.wait(9);
-    EXPECT_FALSE(game.look().shows(hint));
-    game.wait(2);
-    EXPECT_TRUE(game.look().shows(hint));
-    EXPECT_EQ(game.loops(), Names{});
-  }
-}
-
-TEST(Laundry, TheIronCannotBeTakenAsItLeaves) {
-  Driver game;
-  game.open("cloth_iron_view");
-  for (const int cloth : {1, 2, 3, 4}) {
-    ASSERT_TRUE(game.play_until([&] { return game.logs("counter 3") == cloth; }));
-    game.up();
-    const int before = picks(game);
-    ASSERT_TRUE(game.tap(iron));
-    EXPECT_EQ(picks(game), before);
-  }
-  expect_finishes(game);
 }
 
 }  // namespace

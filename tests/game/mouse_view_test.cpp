@@ -2,9 +2,9 @@
 
 namespace {
 
-class MouseBoard : public testing::Test {
+class MouseView : public testing::Test {
  protected:
-  MouseBoard() { game.open("mouse_view"); }
+  MouseView() { game.open("mouse_view"); }
 
   double progress() const { return game.look().find("progress_middle51.png")->percent.value(); }
   std::size_t on_board() const { return game.look().things.size(); }
@@ -24,7 +24,7 @@ class MouseBoard : public testing::Test {
   Driver game;
 };
 
-TEST_F(MouseBoard, ABombBlastsOnce) {
+TEST_F(MouseView, ABombBlastsOnce) {
   ASSERT_TRUE(game.play_until([&] { return progress() >= 30; }));
   game.up();
   ASSERT_NO_FATAL_FAILURE(await_lone("bomb.png"));
@@ -38,7 +38,7 @@ TEST_F(MouseBoard, ABombBlastsOnce) {
   EXPECT_EQ(progress(), before - 5);
 }
 
-TEST_F(MouseBoard, AMouseCountsOnceAndOnlyWhileItIsUp) {
+TEST_F(MouseView, AMouseCountsOnceAndOnlyWhileItIsUp) {
   ASSERT_NO_FATAL_FAILURE(await_lone("mouse_spine.json"));
   const auto tap_face = [&] { game.tap(game.look().find("mouse_spine.json")->centre() + Point{0, 70}); };
   tap_face();
@@ -49,7 +49,7 @@ TEST_F(MouseBoard, AMouseCountsOnceAndOnlyWhileItIsUp) {
   EXPECT_EQ(progress(), 5);
 }
 
-TEST_F(MouseBoard, LeftAloneForAnHourItDoesNotGrow) {
+TEST_F(MouseView, LeftAloneForAnHourItDoesNotGrow) {
   constexpr std::size_t wave = 2;
   game.wait(60);
   const std::size_t after_a_minute = on_board();
@@ -58,7 +58,7 @@ TEST_F(MouseBoard, LeftAloneForAnHourItDoesNotGrow) {
   expect_finishes(game);
 }
 
-TEST_F(MouseBoard, TheFinishedBoardStaysEmptyAndStill) {
+TEST_F(MouseView, TheFinishedBoardStaysEmptyAndStill) {
   expect_finishes(game);
   EXPECT_EQ(progress(), 100);
   game.down({165, 668});

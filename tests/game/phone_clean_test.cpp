@@ -1,14 +1,12 @@
 // The phone, and through it what the frame of all newborn scenes promises.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr const char* spray = "PC_Thumb_Tool_1.png";
 constexpr Point spray_slot{647, 100};
 
-int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
-
-TEST(Phone, IsCleanedStrokeByStrokeAndDialled) {
+TEST(PhoneClean, IsCleanedStrokeByStrokeAndDialled) {
   Driver game;
   game.open("Phone_Clean");
   ASSERT_EQ(game.finish(), Outcome::finished);
@@ -20,28 +18,12 @@ TEST(Phone, IsCleanedStrokeByStrokeAndDialled) {
   EXPECT_EQ(game.loops(), Names{});
 }
 
-TEST(Phone, AFingerThatFollowsAHintBeginsTheRubbing) {
-  const struct {
-    const char* tool;
-    Point target;
-  } hints[] = {{spray, {320.4, 642.7}},
-               {"PC_Thumb_Tool_2.png", {516, 486.76}},
-               {"PC_Thumb_Tool_3.png", {382, 509}},
-               {"PC_Thumb_Tool_4.png", {481.2, 440.79}}};
-  Driver game;
-  game.open("Phone_Clean");
-  for (const auto& [tool, target] : hints) {
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(tool); }));
-    game.up();
-    game.wait(1);
-    const auto progress = [&] { return game.look().all("RC_Progressbar.png").at(0).percent.value(); };
-    ASSERT_EQ(progress(), 0) << tool;
-    game.drag(game.look().find(tool).value().centre(), target, 1);
-    EXPECT_GT(progress(), 0) << tool;
-  }
+TEST(PhoneClean, AFingerThatFollowsAHintBeginsTheRubbing) {
+  expect_hints_begin_rubbing("Phone_Clean",
+                             {spray, "PC_Thumb_Tool_2.png", "PC_Thumb_Tool_3.png", "PC_Thumb_Tool_4.png"});
 }
 
-TEST(Phone, AFinishedToolCannotBeTakenWhileItLeaves) {
+TEST(PhoneClean, AFinishedToolCannotBeTakenWhileItLeaves) {
   Driver game;
   game.open("Phone_Clean");
   ASSERT_TRUE(game.play_until([&] { return game.look().in_sight("PC_Tool_Dirt_1_1.png").size() == 15; }));
@@ -51,7 +33,7 @@ TEST(Phone, AFinishedToolCannotBeTakenWhileItLeaves) {
   EXPECT_TRUE(game.wait_for("PC_Thumb_Tool_2.png"));
 }
 
-TEST(Phone, AToolCannotBeTakenWhileItGlidesHome) {
+TEST(PhoneClean, AToolCannotBeTakenWhileItGlidesHome) {
   Driver game;
   game.open("Phone_Clean");
   ASSERT_TRUE(game.wait_for(spray));
@@ -66,14 +48,14 @@ TEST(Phone, AToolCannotBeTakenWhileItGlidesHome) {
   EXPECT_TRUE(game.look().shows("PC_Use_Tool_1*"));
 }
 
-TEST(Phone, AToolCaughtOnItsWayInGetsNoLateHint) {
+TEST(PhoneClean, AToolCaughtOnItsWayInGetsNoLateHint) {
   Driver game;
   game.open("Phone_Clean");
-  while (!game.look().shows(spray)) game.wait(1.0 / 60);
+  ASSERT_TRUE(shows_within(game, spray, 10));
   game.down(game.look().find(spray)->handle());
   game.wait(0.5);
   EXPECT_EQ(picks(game), 1);
-  EXPECT_FALSE(game.look().shows("Hand_Indication.png"));
+  EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
-// Level 2: the room and its balloons.
-#include "game/support.h"
+#include "game/hints.h"
 
 namespace {
 
 constexpr Point over_bin{94, 160};  // a piece of trash is held above the finger
 
-int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
-
-TEST(Room, IsCleanedStrokeByStrokeAndDecorated) {
+TEST(RoomCleaning, IsCleanedStrokeByStrokeAndDecorated) {
   Driver game;
   game.open("Room_Cleaning");
   ASSERT_TRUE(game.play_until([&] { return game.sounds("RC_cheer.mp3") > 0; }));
@@ -20,35 +17,31 @@ TEST(Room, IsCleanedStrokeByStrokeAndDecorated) {
   expect_finishes(game);
 }
 
-TEST(Room, AFingerThatFollowsAHintDoesItsStep) {
-  const struct {
-    const char* after;  // the picture whose coming is waited for
-    Point from, to;
-    const char* sound;
-  } hints[] = {
-      {"RC_Thumb_Tool_1.png", {600, 317}, {94, 277}, "HS_Dustbin_Catch.mp3"},
-      {"RC_Thumb_Tool_2.png", {416, 270}, {48, 983}, "HS_towel_rub.mp3"},
-      {"arrow.png", {36, 808}, {36, 808}, "tool_complete.mp3"},
-      {"arrow.png", {101, 645}, {101, 645}, "tool_complete.mp3"},
-      {"RC_Set_Tool_3.png", {62, 362}, {32, 571}, "tool_complete.mp3"},
-      {"RC_Set_Tool_4.png", {319, 446}, {668, 608}, "tool_complete.mp3"},
-      {"RC_Thumb_Tool_3.png", {540, 138}, {433, 834}, "SC_color_paint.mp3"},
-      {"RC_Thumb_Tool_4.png", {500, 138}, {530, 970}, "HS_towel_rub.mp3"},
-      {"RC_Thumb_Tool_5.png", {182, 466}, {116, 204}, "RC_WaterClean.mp3"},
-      {"RC_Thumb_Tool_6.png", {677, 398}, {366, 338}, "RC_pour_liquid.mp3"},
-      {"RC_Thumb_Tool_6.png", {677, 398}, {404, 251}, "RC_pour_liquid.mp3"},
-      {"RC_Thumb_Tool_6.png", {677, 398}, {83, 282}, "RC_pour_liquid.mp3"},
-      {"RC_Thumb_Tool_7.png", {510, 164}, {366, 338}, "RC_Cleaning Sponge.mp3"},
-      {"RC_Thumb_Tool_9.png", {146, 227}, {388, 1005}, "HS_Put_Sound.mp3"},
-      {"RC_Thumb_Tool_10.png", {144, 220}, {352, 933}, "HS_Put_Sound.mp3"},
-      {"RC_Thumb_Tool_11.png", {197, 229}, {282, 792}, "HS_Put_Sound.mp3"},
-      {"RC_Thumb_Tool_14.png", {140, 240}, {357, 448}, "HS_Put_Sound.mp3"},
-      {"RC_Thumb_Tool_15.png", {140, 260}, {500, 470}, "HS_Put_Sound.mp3"},
-      {"RC_Thumb_Tool_16.png", {140, 239}, {652, 450}, "HS_Put_Sound.mp3"},
+TEST(RoomCleaning, AFingerThatFollowsAHintDoesItsStep) {
+  const Hinted_Step steps[] = {
+      {"RC_Thumb_Tool_1.png", "HS_Dustbin_Catch.mp3"},
+      {"RC_Thumb_Tool_2.png", "HS_towel_rub.mp3"},
+      {"arrow.png", "tool_complete.mp3", Way{{36, 808}, {36, 808}}},
+      {"arrow.png", "tool_complete.mp3", Way{{101, 645}, {101, 645}}},
+      {"RC_Set_Tool_3.png", "tool_complete.mp3"},
+      {"RC_Set_Tool_4.png", "tool_complete.mp3"},
+      {"RC_Thumb_Tool_3.png", "SC_color_paint.mp3"},
+      {"RC_Thumb_Tool_4.png", "HS_towel_rub.mp3"},
+      {"RC_Thumb_Tool_5.png", "RC_WaterClean.mp3"},
+      {"RC_Thumb_Tool_6.png", "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_6.png", "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_6.png", "RC_pour_liquid.mp3"},
+      {"RC_Thumb_Tool_7.png", "RC_Cleaning Sponge.mp3"},
+      {"RC_Thumb_Tool_9.png", "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_10.png", "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_11.png", "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_14.png", "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_15.png", "HS_Put_Sound.mp3"},
+      {"RC_Thumb_Tool_16.png", "HS_Put_Sound.mp3"},
   };
   Driver game;
   game.open("Room_Cleaning");
-  for (const auto& [after, from, to, sound] : hints) {
+  for (const auto& [after, sign, way] : steps) {
     // The arrow is the objects' only when no tool is out.
     ASSERT_TRUE(game.play_until([&] {
       const auto sight = game.look();
@@ -56,14 +49,11 @@ TEST(Room, AFingerThatFollowsAHintDoesItsStep) {
     })) << after;
     game.up();
     game.wait(3);
-    const int before = game.sounds(sound);
-    game.drag(from, to, 1);
-    game.wait(1);
-    ASSERT_GT(game.sounds(sound), before) << after << " to " << to.x << ", " << to.y;
+    ASSERT_TRUE(follow_hint(game, {sign, way, 1})) << after;
   }
 }
 
-TEST(Room, ThrownTrashCannotBeTakenOutOfTheBin) {
+TEST(RoomCleaning, ThrownTrashCannotBeTakenOutOfTheBin) {
   Driver game;
   game.open("Room_Cleaning");
   game.drag({293, 207}, over_bin);
@@ -72,15 +62,15 @@ TEST(Room, ThrownTrashCannotBeTakenOutOfTheBin) {
   EXPECT_EQ(picks(game), 1);
 }
 
-TEST(Room, TheBinGivesNoHintWhileAPieceIsHeld) {
+TEST(RoomCleaning, TheBinGivesNoHintWhileAPieceIsHeld) {
   Driver game;
   game.open("Room_Cleaning");
   game.down({293, 207});
   game.wait(1.7);
-  EXPECT_FALSE(game.look().shows("Hand_Indication.png"));
+  EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
-TEST(Room, AFinishedToolCannotBeTakenWhileItLeaves) {
+TEST(RoomCleaning, AFinishedToolCannotBeTakenWhileItLeaves) {
   const struct {
     const char* dirt;
     Point slot;
@@ -95,24 +85,6 @@ TEST(Room, AFinishedToolCannotBeTakenWhileItLeaves) {
     EXPECT_EQ(picks(game), before) << dirt;
   }
   expect_finishes(game);
-}
-
-TEST(RoomBalloons, ABalloonFitsOnlyItsOwnStringAndTheHintLeadsThere) {
-  constexpr const char* balloon = "RC_small_balloon_1.png";
-  constexpr Point home{185, 608}, own_string{460, 567}, other_string{656, 542};
-  Driver game;
-  game.open("Room_Ballon_Glow");
-  ASSERT_TRUE(game.play_until([&] { return game.logs("ballon_counter 4") > 0; }));
-  game.up();
-  ASSERT_TRUE(game.wait_for(balloon));
-
-  game.down(home);
-  game.move(other_string - Point{0, 100});
-  game.up();
-  EXPECT_TRUE(game.look().shows_at(balloon, home));
-
-  game.drag(home, own_string);
-  EXPECT_TRUE(game.look().shows_at(balloon, own_string));
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 using replay::Driver;
 using replay::Outcome;
 using replay::Point;
+using replay::Seconds;
 
 using Names = std::vector<std::string>;
+
+inline constexpr Seconds one_frame = 1.0 / 60;
 
 // A large screen whose top banner squeezes every scene.
 inline constexpr engine::Size tablet{1200, 1600};
@@ -24,23 +27,34 @@ inline void expect_finishes(Driver& game) {
   EXPECT_EQ(game.subjects("error"), Names{});
 }
 
-// Watches the newborn game's hand slide once, then drags a finger the same way. False if no hand slid.
-inline bool follow_hint(Driver& game) {
-  const auto fingertip_at_next = [&](bool sliding) -> std::optional<Point> {
-    for (int frame = 0; frame < 600; ++frame) {
-      const auto hand = game.look().find("Hand_Indication.png");
-      const bool slides = hand && hand->opacity == 255;  // it fades where it stops
-      if (slides == sliding)
-        return hand ? Point{hand->box.x + 0.3 * hand->box.width, hand->box.y + hand->box.height} : Point{};
-      game.wait(1.0 / 60);
-    }
-    return std::nullopt;
-  };
-  fingertip_at_next(true);  // this slide may have begun already, or before the thing was in its place
-  fingertip_at_next(false);
-  const auto from = fingertip_at_next(true), to = fingertip_at_next(false);
-  if (from && to) game.drag(*from, *to, 1);
-  return from && to;
+// How many things have been picked up or tapped in the newborn game.
+inline int picks(const Driver& game) { return game.sounds("tapbutton.mp3"); }
+
+// How full a bar is, whether it shows or not. The usual one is the newborn game's.
+inline double bar_percent(const Driver& game, const char* bar = "RC_Progressbar.png") {
+  return game.look().all(bar).at(0).percent.value();
+}
+
+// Lets time pass until the frame in which the picture comes into sight. False if it never does.
+inline bool shows_within(Driver& game, std::string_view picture, Seconds time) {
+  for (const Seconds end = game.now() + time; game.now() < end; game.wait(one_frame)) {
+    if (game.look().shows(picture)) return true;
+  }
+  return false;
+}
+
+// Plays until the picture comes into sight, and lifts the finger.
+inline bool reach(Driver& game, std::string_view picture) {
+  const bool reached = game.play_until([&] { return game.look().shows(picture); });
+  game.up();
+  return reached;
+}
+
+// The same, and then lets it arrive.
+inline bool reach_at_rest(Driver& game, std::string_view picture) {
+  const bool arrived = reach(game, picture) && game.wait_for(picture);
+  game.wait(0.5);
+  return arrived;
 }
 
 // The commands that `finish` and `fumble` have given, as a script.

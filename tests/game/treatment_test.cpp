@@ -61,7 +61,7 @@ TEST_F(Treatment, AFingerThatFollowsAHintDoesItsStep) {
   };
   for (const auto& [tool, way, worked] : hints) {
     SCOPED_TRACE(tool);
-    play_until([&] { return game.look().shows(tool); });
+    ASSERT_TRUE(reach(game, tool));
     game.wait(1.5);
     EXPECT_FALSE(worked());
     for (std::size_t leg = 1; leg < way.size(); ++leg) game.drag(way[leg - 1], way[leg]);
@@ -71,19 +71,19 @@ TEST_F(Treatment, AFingerThatFollowsAHintDoesItsStep) {
 
 TEST_F(Treatment, TheCreamIsFinishedAfterTheFifthInjury) {
   play_until_heard("wateradd.mp3", 5);
-  const int picks = game.sounds("toolPickUp.mp3");
+  const int taken = game.sounds("toolPickUp.mp3");
   const int bursts = game.sounds("Change_Sound.mp3");
   game.wait(2.6);
   game.drag({575, 60}, {500, 200}, 0.2);
   game.wait(4);
-  EXPECT_EQ(game.sounds("toolPickUp.mp3"), picks);
+  EXPECT_EQ(game.sounds("toolPickUp.mp3"), taken);
   EXPECT_EQ(game.sounds("Change_Sound.mp3"), bursts + 1);
 }
 
 TEST_F(Treatment, LettingGoOfAToolStopsItsLoop) {
   for (const char* tool : {"cotton.png", "head_jurm_part_spray.png", "popup_leg_cotton.png"}) {
     SCOPED_TRACE(tool);
-    play_until([&] { return game.look().shows(tool); });
+    ASSERT_TRUE(reach(game, tool));
     ASSERT_TRUE(game.wait_for(tool));
     game.down(game.look().find(tool)->centre());
     EXPECT_EQ(game.loops().size(), 1U);

@@ -11,13 +11,13 @@ struct Road {
   const char* last_scene;
 };
 
-const Road newborn{"Newborn",
-                   "SL_Ls_Level_1.png",
-                   "Ls_Level_1.png",
-                   {"Story_View", "Room_Cleaning", "cake_making", "Gift_View", "Bag_Packing", "DoctorKit_View",
-                    "Baby_Born_View", "Care_View", "Toilet_Main_View", "Bath_View", "Eating_View", "Baby_Play_View",
-                    "Cloth_Clining_View"},
-                   "cloth_iron_view"};
+const Road newborn{
+    "Newborn",
+    "SL_Ls_Level_1.png",
+    "Ls_Level_1.png",
+    {"Story_View", "Room_Cleaning", "cake_making", "Gift_View", "Bag_Packing", "DoctorKit_View", "Baby_Born_View",
+     "Care_View", "Toilet_Main_View", "Bath_View", "Eating_View", "Baby_Play_View", "Cloth_Clining_View"},
+    "cloth_iron_view"};
 const Road kitty{"Kitty",
                  "SL_Ls_Level_2.png",
                  "level_6.json",

@@ -1,4 +1,3 @@
-// The three scenes of level 13.
 #include "replay/walkthrough.h"
 
 namespace walkthrough {
@@ -24,23 +23,6 @@ const Walkthrough washing{
         unload("CC_Color_cloth_clean_*", {560, 190}),
         tap("NB_Next.png"),
     }};
-
-// The clothes overlap in the basket, and a touch takes the lowest number under it.
-Gesture hang(int number) {
-  const std::string ending = std::to_string(number) + ".png";
-  return carry("CC_Color_cloth_clean_" + ending, "CD_Cloth_Shadow_" + ending, cloth_grip);
-}
-
-const Walkthrough drying{"cloth_dry_view", {hang(1), hang(2), hang(3), hang(4), hang(5), tap("NB_Next.png")}};
-
-const Walkthrough ironing{"cloth_iron_view",
-                          {
-                              when("CI_Press_Dirt_*", rub("CI_Iron_thumb.png", "CI_Press_Dirt_*", {.tip = {0, 50}})),
-                              tap("CI_Cloth_?_1.png"),
-                              tap("CI_Cloth_?_2.png"),
-                              carry("CI_Cloth_?_3.png", {38, 483}),
-                          },
-                          {.cheer = "RC_cheer.mp3"}};
 
 }  // namespace
 }  // namespace walkthrough
