@@ -32,6 +32,14 @@ TEST_F(CheckUp, TheHintOfAFinishedStepNeverStarts) {
   EXPECT_TRUE(shows_within(game, "pointer.png", 1));
 }
 
+TEST_F(CheckUp, APickUpCallsOffTheHintThatIsDue) {
+  game.wait(1.5);
+  game.tap(panel);
+  game.wait(0.6);
+  game.down(panel);
+  EXPECT_FALSE(shows_within(game, "pointer.png", 2));
+}
+
 TEST_F(CheckUp, LiftingTheFingerOffTheRubbingHandLeavesTheScannerTappable) {
   ASSERT_TRUE(game.play_until([&] { return game.sounds("rubbing_cream.mp3") > 0; }));
   game.up();

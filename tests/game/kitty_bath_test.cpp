@@ -102,6 +102,14 @@ TEST(KittyBath, TheRinseTakesAllFoamOffTheTub) {
   EXPECT_FALSE(game.look().shows("bv_tub_bubble.png"));
 }
 
+TEST(KittyBath, HasNoNextButtonToTap) {
+  Driver game;
+  game.open("kitty_Bath_View");
+  game.tap(Point{308, 962});
+  game.wait(1);
+  EXPECT_EQ(game.scene(), "kitty_Bath_View");
+}
+
 TEST(KittyBath, ABubblePopsOnce) {
   Driver game;
   game.open("kitty_Bath_View");
