@@ -64,13 +64,19 @@ TEST_F(Grooming, TheHairCutEndsThoughTheTrimmerIsLetGoAfterTheLastTuft) {
 }
 
 TEST_F(Grooming, TheFoodGameEndsOnce) {
-  ASSERT_TRUE(game.play_until([&] { return game.look().shows("bowl_back.png") && bar() == 100; }));
-  // Goes on chasing what still falls.
-  for (const Seconds end = game.now() + 4; game.now() < end;) {
+  ASSERT_TRUE(game.play_until([&] { return game.look().shows("bowl_back.png") && bar() == 90; }));
+  // The last piece but one is dodged until it is nearly past, so that it still hops when the last fills the bar.
+  const auto chase = [&] {
     const auto pieces = game.look().in_sight("food_piece_*");
-    const auto next = std::ranges::find_if(pieces, [](const auto& it) { return it.centre().y > 168; });
-    game.move({next == pieces.end() ? 384 : next->centre().x, 168});
-  }
+    const auto next = std::ranges::find_if(pieces, [](const auto& it) { return it.centre().y > 100; });
+    const Point piece = next == pieces.end() ? Point{384, 168} : next->centre();
+    const bool dodges = bar() == 90 && piece.y > 168;
+    game.move({!dodges ? piece.x : piece.x < 384 ? 629 : 140, 168});
+  };
+  for (const Seconds end = game.now() + 10; game.now() < end && bar() < 100;) chase();
+  ASSERT_EQ(bar(), 100);
+  ASSERT_EQ(game.sounds("p38_jump4.mp3"), 18) << "two of the twenty are in the air";
+  for (const Seconds end = game.now() + 4; game.now() < end;) chase();
   EXPECT_EQ(game.sounds("cheer.mp3"), 1);
 }
 
