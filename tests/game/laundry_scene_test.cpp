@@ -25,7 +25,7 @@ void wait_for_basket(Driver& game, const Basket& basket) {
   while (game.sounds("Entry_SFX.mp3") == 0 && game.now() < 10) game.wait(one_frame);
 }
 
-TEST(Laundry, GoesThroughAllThreeScenes) {
+TEST(LaundryScene, GoesThroughAllThreeScenes) {
   Driver game;
   game.open("Cloth_Clining_View");
   expect_finishes(game);
@@ -34,7 +34,7 @@ TEST(Laundry, GoesThroughAllThreeScenes) {
   EXPECT_EQ(game.logs("progress_temp_counter *"), 4 * 3 * 50);
 }
 
-TEST(Laundry, AFingerThatFollowsTheHintsDoesEveryDrop) {
+TEST(LaundryScene, AFingerThatFollowsTheHintsDoesEveryDrop) {
   const struct {
     const char* scene;
     const char* shown;  // with the first hint
@@ -59,7 +59,7 @@ TEST(Laundry, AFingerThatFollowsTheHintsDoesEveryDrop) {
   }
 }
 
-TEST(Laundry, ASecondFingerTakesNoSecondCloth) {
+TEST(LaundryScene, ASecondFingerTakesNoSecondCloth) {
   for (const Basket& basket : baskets) {
     SCOPED_TRACE(basket.scene);
     Driver game;
@@ -76,7 +76,7 @@ TEST(Laundry, ASecondFingerTakesNoSecondCloth) {
   }
 }
 
-TEST(Laundry, AClothCaughtOnItsWayInStaysInTheHand) {
+TEST(LaundryScene, AClothCaughtOnItsWayInStaysInTheHand) {
   for (const Basket& basket : baskets) {
     SCOPED_TRACE(basket.scene);
     Driver game;
