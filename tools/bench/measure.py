@@ -1,0 +1,176 @@
+"""Takes the benchmark's figures and prints their table. tools/bench.sh gives it a build and a display."""
+
+import argparse
+import collections
+import dataclasses
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+from statistics import median
+
+from recording import Recording
+
+STARTS = 21
+REPEATS = 3  # of the other short measurements
+PLAY_THROUGHS = 5
+FRAMES_A_SCENE = 600  # at least so many are timed, if it has them
+FLOOR_PICTURES = ["Loading_Screen_Portrait_BG.png", "popup_blink.png"]  # 768 by 1024, and 130 by 130
+
+
+@dataclasses.dataclass
+class Scene:
+    """What was seen of one scene. Times are milliseconds."""
+
+    frames: list = dataclasses.field(default_factory=list)
+    openings: list = dataclasses.field(default_factory=list)  # the slowest of each play-through
+    pictures: set = dataclasses.field(default_factory=set)
+    first_pictures: set = dataclasses.field(default_factory=set)
+
+
+def run(command, **options):
+    return subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True, **options).stdout
+
+
+def percentile_99(times):
+    return sorted(times)[math.ceil(len(times) * 0.99) - 1]
+
+
+def time_first_pictures(build, floor):
+    """The game's and the floor's, by turns so that both meet the same disturbances."""
+
+    def time_one(command):
+        hooked = os.environ | {"LD_PRELOAD": str(build / "lib/libbench_first_picture.so")}
+        start = time.monotonic() * 1000
+        return float(run(command, env=hooked)) - start
+
+    with tempfile.TemporaryDirectory() as store:
+        game = [build / "bin/marvendo", "--data-dir", store]
+        pairs = [(time_one(game), time_one(floor)) for _ in range(STARTS)]
+    return [median(times) for times in zip(*pairs)]
+
+
+def record(replay):
+    """The input for bench_play, and the replay driver's script for the first play-through."""
+    recording = Recording(replay)
+    for number in range(PLAY_THROUGHS):
+        recording.play_through()
+        recording.touches.append("rest")
+        if number == 0:
+            script = "\n".join(recording.script)
+            stretches = {scene: int(seconds * 60 / FRAMES_A_SCENE) for scene, seconds in recording.seconds.items()}
+    recording.close()
+    samples = [f"sample {scene} {max(every, 1)}" for scene, every in stretches.items() if scene]
+    return "\n".join(samples + recording.touches), script
+
+
+def play(build, touches):
+    """The scenes by name, and the memory after each play-through."""
+    scenes = collections.defaultdict(Scene)
+    memory = []
+    openings = collections.Counter()
+    for line in map(json.loads, run([build / "bin/bench_play", build / "assets"], input=touches).splitlines()):
+        if "frame" in line:
+            scenes[line["scene"]].frames.append(line["frame"])
+        elif "picture" in line:
+            scenes[line["scene"]].pictures.add(line["picture"])
+            if line["at_opening"]:
+                scenes[line["scene"]].first_pictures.add(line["picture"])
+        elif "opening" in line:
+            openings[line["scene"]] = max(openings[line["scene"]], line["opening"])
+        else:
+            memory.append(line)
+            for name, opening in openings.items():
+                scenes[name].openings.append(opening)
+            openings.clear()
+    return scenes, memory
+
+
+def time_plain_decoding(build, pictures):
+    runs = [map(float, run([build / "bin/bench_decode", *pictures]).split()) for _ in range(REPEATS)]
+    return dict(zip(pictures, map(median, zip(*runs))))
+
+
+def time_windowless_play(replay, script):
+    """Seconds in the game, and on the clock. The walkthroughs' looking and the driver's output count too."""
+    times = []
+    for _ in range(REPEATS):
+        start = time.monotonic()
+        output = run([replay], input=script)
+        times.append(time.monotonic() - start)
+    return json.loads(output.splitlines()[-1])["t"], median(times)
+
+
+def print_table(rows):
+    widths = [max(map(len, column)) for column in zip(*rows)]
+    for row in [rows[0], ["-" * width for width in widths], *rows[1:]]:
+        print("| " + " | ".join(map(str.ljust, row, widths)) + " |")
+
+
+def print_scenes(scenes, decoding):
+    rows = [["scene", "frames", "median ms", "99th ms", "opening ms", "decoding: all ms", "first frame's ms"]]
+    for name, scene in scenes.items():
+        times = [median(scene.frames), percentile_99(scene.frames), median(scene.openings)]
+        times += [decoding(scene.pictures), decoding(scene.first_pictures)]
+        rows.append([name, str(len(scene.frames)), *(f"{each:.1f}" for each in times)])
+    print_table(rows)
+    print()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=lambda path: Path(path).resolve())
+    parser.add_argument("--scenes", action="store_true", help="also list every scene's figures")
+    options = parser.parse_args()
+    build = options.build
+    replay = build / "bin/marvendo-replay"
+    floor = [build / "bin/bench_floor", *(build / "assets" / name for name in FLOOR_PICTURES)]
+
+    touches, script = record(replay)
+    played, taken = time_windowless_play(replay, script)
+    start, floor_start = time_first_pictures(build, floor)
+    floors = [json.loads(run(floor)) for _ in range(REPEATS)]
+    scenes, memory = play(build, touches)
+    floors += [json.loads(run(floor)) for _ in range(REPEATS)]
+    plain_times = time_plain_decoding(build, sorted(set().union(*(scene.pictures for scene in scenes.values()))))
+
+    def decoding(pictures):
+        return sum(plain_times[picture] for picture in pictures)
+
+    if options.scenes:
+        print_scenes(scenes, decoding)
+
+    worst = max(scenes, key=lambda name: percentile_99(scenes[name].frames))
+    heaviest = max(scenes, key=lambda name: decoding(scenes[name].pictures))
+    frame = percentile_99(scenes[worst].frames)
+    floor_frame = median(each for result in floors for each in result["frames"])
+    floor_peak = median(result["peak"] for result in floors)
+
+    def ratio(name, game, floor, most):
+        return [name, f"{game:.1f} ms", f"{floor:.1f} ms", f"x {game / floor:.2f}", f"x {most}", game <= most * floor]
+
+    def excess(name, game, floor, most):
+        return [name, f"{game:.1f} MB", f"{floor:.1f} MB", f"{game - floor:+.1f} MB", f"+{most} MB", game <= floor + most]
+
+    speed = played / taken
+    figures = [
+        ratio("start to the first picture", start, floor_start, 1.15),
+        ratio(f"a frame, 99th percentile, worst scene ({worst})", frame, floor_frame, 2.5),
+        ratio(f"opening the heaviest scene ({heaviest})", median(scenes[heaviest].openings),
+              decoding(scenes[heaviest].pictures), 0.75),
+        excess("peak memory, both games played through", memory[-1]["peak"], floor_peak, 45),
+        excess("memory, fifth play-through against second", memory[4]["resident"], memory[1]["resident"], 2),
+        ["windowless play against real time", f"{taken:.2f} s", f"{played:.0f} s", f"{speed:.0f} times as fast",
+         "300 times", speed >= 300],
+    ]
+    print_table([["figure", "game", "floor", "result", "limit", "holds"]] +
+                [[*cells, "yes" if holds else "NO"] for *cells, holds in figures])
+    return 0 if all(holds for *_, holds in figures) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
