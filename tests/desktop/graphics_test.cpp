@@ -3,6 +3,7 @@
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/message_box.h"
+#include "platform/desktop/patches.h"
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/viewport.h"
 
@@ -93,6 +94,45 @@ TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
     EXPECT_EQ(bitmap->pixels[i].r, 255) << i;
     EXPECT_EQ(bitmap->pixels[i].a, i == 4 ? 255 : 0) << i;
   }
+}
+
+TEST_F(GraphicsTest, ALargePictureOfOneColourFadesLikeAnyOther) {
+  draw(red, engine::canvas);
+  const auto textures =
+      graphics.decode(std::vector{png("dimmer.png", 300, std::vector<Uint32>(300 * 300, 0x800000ff))});
+  const engine::Color faded{.a = 128};
+  const std::vector<engine::Vertex> quad{
+      {0, 1024, 0, 0, faded}, {768, 1024, 1, 0, faded}, {768, 0, 1, 1, faded}, {0, 0, 0, 1, faded}};
+  graphics.draw({*textures[0], Blend::normal, {}, quad});
+  EXPECT_NEAR(pixel(100, 100) >> 16 & 255, 191, 2);
+  EXPECT_NEAR(pixel(100, 100) & 255, 64, 2);
+}
+
+TEST(Patches, CoverAllPaintOnceAndCallSolidOnlyWhatIs) {
+  const auto bitmap = read_png(baked / "BB_Mom.png");
+  ASSERT_TRUE(bitmap);
+  const std::vector<Patch> patches = find_patches(*bitmap);
+  int left_out = 0, solid = 0;
+  for (int y = 1; y < bitmap->height - 1; ++y) {
+    for (int x = 1; x < bitmap->width - 1; ++x) {
+      const auto alpha = [&](int right, int down) { return bitmap->pixels[(y + down) * bitmap->width + x + right].a; };
+      const auto [least, most] = std::minmax({alpha(0, 0), alpha(-1, 0), alpha(1, 0), alpha(0, -1), alpha(0, 1)});
+      const auto holds_it = [u = (x + 0.5) / bitmap->width, v = (y + 0.5) / bitmap->height](const Patch& patch) {
+        return patch.left < u && u < patch.right && patch.top < v && v < patch.bottom;
+      };
+      const auto patch = std::ranges::find_if(patches, holds_it);
+      if (patch == patches.end()) {
+        ++left_out;
+        ASSERT_EQ(most, 0) << x << ' ' << y;
+      } else {
+        solid += patch->solid;
+        ASSERT_TRUE(!patch->solid || least == 255) << x << ' ' << y;
+        ASSERT_TRUE(std::none_of(patch + 1, patches.end(), holds_it)) << x << ' ' << y;
+      }
+    }
+  }
+  EXPECT_GT(left_out, 0);
+  EXPECT_GT(solid, 0);
 }
 
 TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {

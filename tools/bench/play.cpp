@@ -9,7 +9,6 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <thread>
 #include <utility>
 
 #include "app/game_app.h"
@@ -26,9 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr engine::Seconds frame_time = 1.0 / 60;
-constexpr long stretch = 5;        // frames
+constexpr long stretch = 5;         // frames
 constexpr long sparse_sample = 60;  // for a scene that is not being timed
-constexpr std::chrono::seconds sounds_die_away{3};
 
 void report(const nlohmann::json& line) { std::cout << line << '\n'; }
 
@@ -96,7 +94,6 @@ class Play {
       samples_[scene] = std::stol(std::string(words.word()));
     } else if (verb == "rest") {
       samples_.clear();
-      std::this_thread::sleep_for(sounds_die_away);
       report({{"resident", megabytes("VmRSS:")}, {"peak", megabytes("VmHWM:")}});
     } else {
       throw std::runtime_error("no such command: " + verb);
@@ -124,7 +121,7 @@ class Play {
     const double time = milliseconds_since(start);
 
     if (opening) report({{"scene", scene_}, {"opening", time}});
-    if (timed && graphics_.drawing) report({{"scene", scene_}, {"frame", time}, {"dbg", graphics_.decoded.size()}, {"n", frames_}});
+    if (timed && graphics_.drawing) report({{"scene", scene_}, {"frame", time}});
     for (const fs::path& file : std::exchange(graphics_.decoded, {})) {
       report({{"scene", scene_}, {"picture", file}, {"at_opening", opening}});
     }

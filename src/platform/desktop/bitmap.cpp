@@ -14,21 +14,22 @@ constexpr unsigned longest_side = 8192;
 // Linear filtering mixes in the colour of a clear pixel, which is mostly black and would give a dark fringe. So each
 // clear pixel next to a painted one takes that one's colour.
 void bleed_into_clear_pixels(Bitmap& bitmap) {
-  const auto at = [&](int x, int y) -> Bitmap::Pixel& { return bitmap.pixels[y * bitmap.width + x]; };
-  const auto tint = [](Bitmap::Pixel& pixel, Bitmap::Pixel like) { pixel = {like.b, like.g, like.r, 0}; };
-  // Where paint ends along a row, the rows above and below are tinted too: that covers the diagonal neighbours.
-  const auto tint_column = [&](int x, int y, Bitmap::Pixel like) {
-    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
-      if (at(x, row).a == 0) tint(at(x, row), like);
-    }
+  const int width = bitmap.width;
+  const auto row = [&](int y) { return &bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * width]; };
+  const auto tint = [](Bitmap::Pixel& pixel, Bitmap::Pixel like) {
+    if (pixel.a == 0) pixel = {like.b, like.g, like.r, 0};
   };
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      const Bitmap::Pixel pixel = at(x, y);
-      if (pixel.a == 0) continue;
-      tint_column(x, y, pixel);
-      if (x > 0 && at(x - 1, y).a == 0) tint_column(x - 1, y, pixel);
-      if (x + 1 < bitmap.width && at(x + 1, y).a == 0) tint_column(x + 1, y, pixel);
+    Bitmap::Pixel *const above = row(y - 1), *const here = row(y), *const below = row(y + 1);
+    for (int x = 0; x < width; ++x) {
+      if (here[x].a == 0) continue;
+      const int left = std::max(x - 1, 0), right = std::min(x + 1, width - 1);
+      if (above[x].a != 0 && below[x].a != 0 && here[left].a != 0 && here[right].a != 0) continue;
+      for (int column = left; column <= right; ++column) {
+        // Where paint ends along a row, the rows above and below are tinted too: that covers the diagonal neighbours.
+        if (column != x && here[column].a != 0) continue;
+        for (Bitmap::Pixel* line : {above, here, below}) tint(line[column], here[x]);
+      }
     }
   }
 }

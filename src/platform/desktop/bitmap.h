@@ -11,6 +11,7 @@ namespace desktop {
 struct Bitmap {
   struct Pixel {
     std::uint8_t b, g, r, a;
+    bool operator==(const Pixel&) const = default;
   };
 
   int width = 0;

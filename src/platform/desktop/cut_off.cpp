@@ -38,17 +38,26 @@ std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
   return number;
 }
 
-}  // namespace
+enum class Mp3 { whole, cut_off, other };
 
-bool is_cut_off_mp3(const std::filesystem::path& file) {
+Mp3 follow_frames(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
+  bool has_frame = false;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
     const auto rest = tag_length(header) + frame_length(header) - std::ssize(header);
-    if (rest < 0) return false;  // another format or a closing tag, which the decoder can judge
-    if (stream.ignore(rest).gcount() < rest) return true;
+    if (rest < 0) return Mp3::other;  // another format or a closing tag, which the decoder can judge
+    if (stream.ignore(rest).gcount() < rest) return Mp3::cut_off;
+    has_frame = has_frame || frame_length(header) > 0;
   }
-  return stream.gcount() > 0;
+  if (stream.gcount() > 0) return Mp3::cut_off;
+  return has_frame ? Mp3::whole : Mp3::other;
 }
+
+}  // namespace
+
+bool is_cut_off_mp3(const std::filesystem::path& file) { return follow_frames(file) == Mp3::cut_off; }
+
+bool is_whole_mp3(const std::filesystem::path& file) { return follow_frames(file) == Mp3::whole; }
 
 bool is_cut_off_font(const std::filesystem::path& file) {
   constexpr std::uintmax_t truetype = 0x00010000;

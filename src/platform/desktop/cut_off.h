@@ -7,6 +7,7 @@
 namespace desktop {
 
 bool is_cut_off_mp3(const std::filesystem::path& file);   // it ends in the middle of a frame
+bool is_whole_mp3(const std::filesystem::path& file);     // it is all frames and tags, to its last byte
 bool is_cut_off_font(const std::filesystem::path& file);  // it ends before one of its TrueType tables does
 
 }  // namespace desktop

@@ -1,47 +1,114 @@
 #include "platform/desktop/sdl_graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <future>
 #include <thread>
 
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/cut_off.h"
+#include "platform/desktop/patches.h"
 #include "platform/desktop/viewport.h"
 
 namespace desktop {
 namespace {
 
 constexpr unsigned most_decoders = 6;
+constexpr std::size_t large_picture = 256 * 256;  // pixels
 
 struct SdlTexture : engine::Texture {
-  Owned<SDL_Texture, SDL_DestroyTexture> handle;
+  Owned<SDL_Texture, SDL_DestroyTexture> handle;  // null for a picture of one colour, such as a dimmer
+  engine::Color color;                            // that colour, or else white
   bool opaque = false;
+  std::vector<Patch> patches;  // none if it is best drawn whole
 };
 
-std::unique_ptr<engine::Texture> adopt(SDL_Texture* handle, bool opaque) {
+std::unique_ptr<SdlTexture> adopt(SDL_Texture* handle) {
   if (!handle) return nullptr;
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   auto texture = std::make_unique<SdlTexture>();
   texture->handle.reset(handle);
-  texture->opaque = opaque;
   return texture;
 }
 
-std::unique_ptr<engine::Texture> upload(SDL_Renderer* renderer, const std::optional<Bitmap>& bitmap) {
-  if (!bitmap) return nullptr;
-  SDL_Texture* handle =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap->width, bitmap->height);
-  if (handle) SDL_UpdateTexture(handle, nullptr, bitmap->pixels.data(), bitmap->width * sizeof(Bitmap::Pixel));
-  return adopt(handle, bitmap->opaque);
+// All of loading a picture that can be done on any thread.
+struct Decoded {
+  std::optional<Bitmap> bitmap;
+  bool one_color = false;
+  std::vector<Patch> patches;
+};
+
+Decoded decode_file(const std::filesystem::path& file, bool in_patches) {
+  Decoded decoded{read_png(file), false, {}};
+  if (!decoded.bitmap || decoded.bitmap->pixels.size() < large_picture) return decoded;
+  const auto& pixels = decoded.bitmap->pixels;
+  decoded.one_color = std::ranges::adjacent_find(pixels, std::not_equal_to()) == pixels.end();
+  if (in_patches && !decoded.one_color && !decoded.bitmap->opaque) decoded.patches = find_patches(*decoded.bitmap);
+  return decoded;
+}
+
+std::unique_ptr<SdlTexture> upload(SDL_Renderer* renderer, Decoded decoded) {
+  if (!decoded.bitmap) return nullptr;
+  const auto& [width, height, opaque, pixels] = *decoded.bitmap;
+  std::unique_ptr<SdlTexture> texture;
+  if (decoded.one_color) {
+    texture = std::make_unique<SdlTexture>();
+    texture->color = {pixels[0].r, pixels[0].g, pixels[0].b, pixels[0].a};
+  } else {
+    texture = adopt(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture->handle.get(), nullptr, pixels.data(), width * sizeof(Bitmap::Pixel));
+  }
+  texture->opaque = opaque;
+  texture->patches = std::move(decoded.patches);
+  return texture;
+}
+
+// The software renderer rounds each quad to whole pixels, which would leave gaps between patches.
+bool joins_patches(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
 
 // Blending a background costs as much as all the sprites on it, when there is no graphics card.
-SDL_BlendMode blend_mode(const engine::Batch& batch, bool opaque_texture) {
+SDL_BlendMode blend_mode(const engine::Batch& batch, bool solid_pixels) {
   if (batch.blend == engine::Blend::additive) return SDL_BLENDMODE_ADD;
-  const auto solid = [](const engine::Vertex& vertex) { return vertex.color.a == 255; };
-  return opaque_texture && std::ranges::all_of(batch.vertices, solid) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const auto unfaded = [](const engine::Vertex& vertex) { return vertex.color.a == 255; };
+  return solid_pixels && std::ranges::all_of(batch.vertices, unfaded) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color tinted(engine::Color color, engine::Color tint) {
+  const auto times = [](int first, int second) { return static_cast<Uint8>((first * second + 127) / 255); };
+  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+using Quad = std::array<SDL_Vertex, 4>;
+
+// Turned patches would not meet exactly, and would show cracks.
+bool is_upright(const Quad& quad) {
+  return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x &&
+         quad[0].tex_coord.y == quad[1].tex_coord.y;
+}
+
+// Adds the part of an upright quad that shows the patch, if any does.
+void add_patch(std::vector<SDL_Vertex>& vertices, const Quad& quad, const Patch& patch) {
+  const SDL_Vertex &first = quad[0], &last = quad[2];
+  const float u_from = first.tex_coord.x, u_to = last.tex_coord.x, v_from = first.tex_coord.y, v_to = last.tex_coord.y;
+  const float left = std::max(patch.left, std::min(u_from, u_to)),
+              right = std::min(patch.right, std::max(u_from, u_to));
+  const float top = std::max(patch.top, std::min(v_from, v_to)),
+              bottom = std::min(patch.bottom, std::max(v_from, v_to));
+  if (left >= right || top >= bottom) return;
+  const auto corner = [&](float u, float v) {
+    return SDL_Vertex{{std::lerp(first.position.x, last.position.x, (u - u_from) / (u_to - u_from)),
+                       std::lerp(first.position.y, last.position.y, (v - v_from) / (v_to - v_from))},
+                      first.color,
+                      {u, v}};
+  };
+  vertices.insert(vertices.end(), {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)});
 }
 
 // The software renderer's sums overflow on a large turned triangle, so that it reads outside the texture, and it
@@ -119,10 +186,14 @@ std::vector<std::unique_ptr<engine::Texture>> SdlGraphics::decode(std::span<cons
 
   // Only a few files are decoded ahead of the upload, so that a scene's pictures are never all held twice.
   const std::size_t ahead = std::clamp(std::thread::hardware_concurrency(), 1u, most_decoders);
-  std::deque<std::future<std::optional<Bitmap>>> decoding;
+  std::deque<std::future<Decoded>> decoding;
   std::vector<std::unique_ptr<engine::Texture>> textures;
   for (auto next = files.begin(); textures.size() < files.size(); decoding.pop_front()) {
-    while (next != files.end() && decoding.size() < ahead) decoding.push_back(std::async(read_png, *next++));
+    for (; next != files.end() && decoding.size() < ahead; ++next) {
+      // This thread would only wait for the first file, which in the middle of a scene is mostly the only one.
+      const auto launch = next == files.begin() ? std::launch::deferred : std::launch::async | std::launch::deferred;
+      decoding.push_back(std::async(launch, decode_file, *next, joins_patches(renderer_)));
+    }
     textures.push_back(upload(renderer_, decoding.front().get()));
   }
   return textures;
@@ -149,7 +220,7 @@ std::unique_ptr<engine::Texture> SdlGraphics::typeset(const engine::TextLine& li
   if (!face) return nullptr;
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       TTF_RenderUTF8_Blended(face, line.text.c_str(), {255, 255, 255, 255}));
-  return surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get()), false) : nullptr;
+  return surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get())) : nullptr;
 }
 
 void SdlGraphics::draw(const engine::Batch& batch) {
@@ -159,12 +230,35 @@ void SdlGraphics::draw(const engine::Batch& batch) {
     const SDL_Rect wanted = to_pixels(viewport_, *batch.clip);
     if (!SDL_IntersectRect(&viewport_, &wanted, &clip)) return;
   }
+  SDL_RenderSetClipRect(renderer_, &clip);
 
-  vertices_.clear();
-  for (const auto& [x, y, u, v, color] : batch.vertices) {
-    vertices_.push_back({to_pixels(viewport_, engine::Point{x, y}), {color.r, color.g, color.b, color.a}, {u, v}});
-    if (vertices_.size() % 4 == 0) tile_last_quad(vertices_, clip);
+  const auto& texture = static_cast<const SdlTexture&>(batch.texture);
+  const auto render_as = [&](bool solid) { render(texture.handle.get(), blend_mode(batch, solid)); };
+  for (auto rest = batch.vertices; !rest.empty(); rest = rest.subspan(4)) {
+    Quad quad;
+    std::ranges::transform(rest.first(4), quad.begin(), [&](const engine::Vertex& vertex) {
+      return SDL_Vertex{to_pixels(viewport_, engine::Point{vertex.x, vertex.y}),
+                        tinted(vertex.color, texture.color),
+                        {vertex.u, vertex.v}};
+    });
+    if (texture.patches.empty() || !is_upright(quad)) {
+      vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+      tile_last_quad(vertices_, clip);
+      continue;
+    }
+    render_as(texture.opaque);  // the quads before this one
+    for (const bool solid : {true, false}) {
+      for (const Patch& patch : texture.patches) {
+        if (patch.solid == solid) add_patch(vertices_, quad, patch);
+      }
+      render_as(solid);
+    }
   }
+  render_as(texture.opaque);
+}
+
+void SdlGraphics::render(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (vertices_.empty()) return;
   // SDL drops a whole batch for one coordinate that rounding has pushed past the texture's edge.
   for (SDL_Vertex& vertex : vertices_) {
     vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
@@ -174,10 +268,9 @@ void SdlGraphics::draw(const engine::Batch& batch) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
   }
 
-  const auto& texture = static_cast<const SdlTexture&>(batch.texture);
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetTextureBlendMode(texture.handle.get(), blend_mode(batch, texture.opaque));
-  SDL_RenderGeometry(renderer_, texture.handle.get(), vertices_.data(), quads * 4, indices_.data(), quads * 6);
+  texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), quads * 4, indices_.data(), quads * 6);
+  vertices_.clear();
 }
 
 }  // namespace desktop

@@ -31,6 +31,7 @@ class SdlGraphics : public engine::Graphics {
 
  private:
   TTF_Font* font(const std::filesystem::path& file, double pixel_size);  // null when broken
+  void render(SDL_Texture* texture, SDL_BlendMode blend);  // draws the quads in `vertices_`, and empties it
 
   SDL_Renderer* renderer_;
   SDL_Rect viewport_;

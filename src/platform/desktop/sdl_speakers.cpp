@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "platform/desktop/cut_off.h"
 #include "platform/desktop/muted_stderr.h"
@@ -29,6 +31,15 @@ bool open_device() {
   return Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) == 0;
 }
 
+using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
+
+// Closes the file. One at a time: decoding locks the mixer, which must not have to queue behind a crowd.
+Samples decode_in_turn(SDL_RWops* file) {
+  static std::mutex turn;
+  const std::lock_guard lock(turn);
+  return Samples(Mix_LoadWAV_RW(file, SDL_TRUE));
+}
+
 // Takes over the open device, and closes it.
 class SdlSpeakers : public engine::Speakers {
  public:
@@ -40,7 +51,16 @@ class SdlSpeakers : public engine::Speakers {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  bool preload(const fs::path& file) override { return load(file) != nullptr; }
+  // A scene preloads dozens, and does not wait for those that look sound.
+  bool preload(const fs::path& file) override {
+    if (!effects_.contains(file) && is_whole_mp3(file)) {
+      effects_[file].decoding = std::async(decode_in_turn, SDL_RWFromFile(file.c_str(), "rb"));
+    }
+    const auto known = effects_.find(file);
+    if (known == effects_.end() || !known->second.decoding.valid()) return load(file) != nullptr;
+    known->second.asked_for = true;
+    return true;
+  }
 
   bool play(SoundId id, const fs::path& file, bool loop) override {
     Mix_Chunk* samples = load(file);
@@ -84,8 +104,9 @@ class SdlSpeakers : public engine::Speakers {
 
  private:
   struct Effect {
-    Owned<Mix_Chunk, Mix_FreeChunk> samples;  // null for a broken file
-    bool asked_for = false;                   // since the last trim
+    std::future<Samples> decoding;  // from its preloading to its first playing
+    Samples samples;                // null until then, and for a broken file
+    bool asked_for = false;         // since the last trim
   };
   // What a channel was last given, which may have run out since.
   struct Channel {
@@ -97,6 +118,7 @@ class SdlSpeakers : public engine::Speakers {
   Mix_Chunk* load(const fs::path& file) {
     const auto [entry, is_new] = effects_.try_emplace(file);
     Effect& effect = entry->second;
+    if (effect.decoding.valid()) effect.samples = effect.decoding.get();
     if (is_new && !is_cut_off_mp3(file)) {
       const MutedStderr muted;
       effect.samples.reset(Mix_LoadWAV(file.c_str()));
