@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/heap.h"
 #include "platform/desktop/owned.h"
 
 namespace desktop {
@@ -47,7 +48,7 @@ std::optional<Bitmap> read_png(const std::filesystem::path& file) {
   image.format = PNG_FORMAT_BGRA;
   Bitmap bitmap{.width = static_cast<int>(image.width),
                 .height = static_cast<int>(image.height),
-                .pixels = std::vector<Bitmap::Pixel>(image.width * image.height)};
+                .pixels = std::pmr::vector<Bitmap::Pixel>(image.width * image.height, huge_pages())};
   if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
 
   bitmap.opaque = !has_alpha || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct Bitmap {
   int width = 0;
   int height = 0;
   bool opaque = false;
-  std::vector<Pixel> pixels;
+  std::pmr::vector<Pixel> pixels;
 };
 
 // None for a file that is absent, broken or absurdly large. Safe on any thread.
