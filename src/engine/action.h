@@ -44,8 +44,7 @@ double linear(double t);
 double back_in(double t);
 double back_out(double t);
 double back_in_out(double t);
-double elastic_in(double t);  // the elastic three swing with a period of 0.3
-double elastic_out(double t);
+double elastic_in(double t);  // the elastic two swing with a period of 0.3
 double elastic_in_out(double t);
 
 // Putting actions together.

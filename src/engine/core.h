@@ -20,7 +20,7 @@ struct SceneChange {
 };
 
 struct Runtime::Core {
-  explicit Core(const Host& given);
+  explicit Core(Host given);
 
   Scene* running() const { return stack.empty() ? nullptr : stack.back().get(); }
   void deliver_input();

@@ -28,8 +28,6 @@ double elastic_in(double t) {
   return t <= 0 ? 0 : std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * std::numbers::pi / period);
 }
 
-double elastic_out(double t) { return 1 - elastic_in(1 - t); }
-
 double elastic_in_out(double t) { return t < 0.5 ? elastic_in(2 * t) / 2 : 1 - elastic_in(2 - 2 * t) / 2; }
 
 }  // namespace engine

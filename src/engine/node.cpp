@@ -110,7 +110,7 @@ Point Node::from_screen(Point on_screen) const {
 
 bool Node::shown() const { return visible_ && (!parent_ || parent_->shown()); }
 
-void Node::start(Action action) {
+void Node::start(const Action& action) {
   actions_.push_back(
       std::make_shared<Task>(Task{.node = this, .serial = Tasks::next_serial(), .player = action.start(*this)}));
 }

@@ -163,7 +163,7 @@ class Node {
   void dress(Point position, const Look& look);
   void attach(std::unique_ptr<Node> child);
   std::unique_ptr<Node> detach();
-  void start(Action action);
+  void start(const Action& action);
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;

@@ -69,6 +69,7 @@ void Painter::add(const Material& material, const Quad& quad) {
 
 // A quad joins an earlier run of its kind as long as nothing drawn since lies under it.
 Painter::Run& Painter::run_for(const Material& material, const Rect& bounds) {
+  // NOLINTNEXTLINE(modernize-loop-convert): Clang 14 cannot compile the reverse view that it asks for
   for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
     if (run->material == material) return *run;
     if (run->bounds.meets(bounds)) break;

@@ -35,6 +35,6 @@ struct ParticleRecipe {
 };
 
 // Throws an std::exception that says what is wrong with the text.
-ParticleRecipe parse_particles(std::string_view plist);
+ParticleRecipe parse_particles(std::string_view text);
 
 }  // namespace engine

@@ -20,7 +20,6 @@ class Particles : public Node {
 
   void restart();  // drops the living particles and emits from the beginning
   void stop();     // emits no more; the living ones live out their time
-  bool emitting() const { return emitting_; }
   int living() const;
 
   void set_duration(Seconds duration) { duration_ = duration; }  // of the emission; -1 is endless

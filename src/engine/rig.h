@@ -85,6 +85,6 @@ struct MissingRegion : std::runtime_error {
 
 // Both throw an std::exception that says what is wrong with the text.
 Atlas parse_atlas(std::string_view text);
-Rig parse_rig(std::string_view json, const Atlas& atlas);
+Rig parse_rig(std::string_view text, const Atlas& atlas);
 
 }  // namespace engine

@@ -42,8 +42,8 @@ void post_to_main_thread(std::function<void()> work) {
   posted.push_back(std::move(work));
 }
 
-Runtime::Core::Core(const Host& given)
-    : host(given),
+Runtime::Core::Core(Host given)
+    : host(std::move(given)),
       graphics(or_idle(host.graphics)),
       speakers(or_idle(host.speakers)),
       store(or_idle(host.store)),
@@ -85,7 +85,7 @@ void Runtime::Core::change_scenes() {
   }
 }
 
-Runtime::Runtime(Host host) : core_(std::make_unique<Core>(host)) {
+Runtime::Runtime(Host host) : core_(std::make_unique<Core>(std::move(host))) {
   assert(!current);
   current = core_.get();
 }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Takes a copy, since a handler may put another in its place.
-void call(std::function<void()> handler) {
+void call(std::function<void()> handler) {  // NOLINT(performance-unnecessary-value-param)
   if (handler) handler();
 }
 

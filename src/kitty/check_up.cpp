@@ -217,7 +217,7 @@ class Kitty_Treatment : public Kitty_Scene {
   void list_steps() {
     using Self = Kitty_Treatment;
     const auto target = [this](Point at) { return add<Sprite>("Icon-40.png", at, {.scale = 2, .visible = false}); };
-    Sprite* hit = add<Sprite>("Icon-40.png", parked, {.visible = false});
+    auto* hit = add<Sprite>("Icon-40.png", parked, {.visible = false});
     // clang-format off
     steps = {
         {stethoscope, Indicator_method, &Self::listen_to_mother,
@@ -329,7 +329,7 @@ class Kitty_Treatment : public Kitty_Scene {
   }
 
   // The tool goes back to the panel and leaves to the right as its icon.
-  void tool_away(Sprite* icon, Sprite* tool, Point rest, Seconds delay, double distance) {
+  static void tool_away(Sprite* icon, Sprite* tool, Point rest, Seconds delay, double distance) {
     const Action leave = move_by(1, {distance, 0}, back_in);
     tool->run(wait(delay), show(), move_to(0.5, rest), hide(), leave);
     icon->run(wait(delay + 0.5), show(), leave);

@@ -130,7 +130,7 @@ class kitty_dressup : public Kitty_Scene {
     Next_Move();
 
     // The first slides in, and the others fan out from under it.
-    const auto thumbs = std::span(opened->thumbs).subspan(page * page_size);
+    const auto thumbs = std::span(opened->thumbs).subspan(page * slots.size());
     thumbs[0]->run(show(), move_to(0.5, slots[0]));
     for (int slot = 1; slot < page_size; ++slot) {
       thumbs[slot]->run(move_to(0.5, slots[0]), show(), move_to(0.5, slots[slot], back_in_out));

@@ -31,7 +31,7 @@ constexpr int puffs_needed = 100;
 
 bool is_unfilled(const Sprite* bubble) { return bubble->opacity() < 255; }
 
-class Toilet_Brush_View : public Washroom_Scene {
+class Toilet_Brush_View final : public Washroom_Scene {
  public:
   Toilet_Brush_View()
       : Washroom_Scene("Toilet_Brush_View",

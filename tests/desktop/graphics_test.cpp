@@ -67,8 +67,8 @@ TEST_F(GraphicsTest, AnOpaquePictureStillFadesAndAdds) {
 }
 
 TEST_F(GraphicsTest, ALargeTurnedPictureIsDrawnWhole) {
-  std::vector<Uint32> pixels(1000 * 1000, red);
-  std::fill(pixels.begin() + pixels.size() / 2, pixels.end(), blue);
+  std::vector<Uint32> pixels(1'000'000, red);
+  std::fill(pixels.begin() + std::ssize(pixels) / 2, pixels.end(), blue);
   const auto textures = graphics.decode(std::vector{png("halves.png", 1000, pixels)});
   const std::vector<engine::Vertex> diamond{
       {-9616, 512, 0, 0, {}}, {384, 10512, 1, 0, {}}, {10384, 512, 1, 1, {}}, {384, -9488, 0, 1, {}}};

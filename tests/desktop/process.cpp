@@ -28,6 +28,7 @@ Process::Process(std::vector<std::string> command) : id_(fork()) {
   dup2(creat("errors", 0600), STDERR_FILENO);
   command.insert(command.begin(), "env");
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (auto& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   execvp(arguments[0], arguments.data());

@@ -33,7 +33,7 @@ std::string VirtualScreen::xdotool(const std::string& arguments) const {
 double VirtualScreen::share_seen(const Bitmap& picture, SDL_Rect area) const {
   // The server keeps its screen in a file, which ends with the pixels.
   const std::string dump = read_file(scratch_ / "Xvfb_screen0");
-  std::vector<Bitmap::Pixel> screen(width_ * height_);
+  std::vector<Bitmap::Pixel> screen(static_cast<std::size_t>(width_) * height_);
   const std::size_t bytes = screen.size() * sizeof(Bitmap::Pixel);
   std::memcpy(screen.data(), &dump.at(dump.size() - bytes), bytes);
 

@@ -6,7 +6,7 @@ namespace {
 using Actions = Stage;
 
 TEST_F(Actions, EndExactlyOnTargetWhateverTheEasing) {
-  for (const Easing easing : {linear, back_in, back_out, back_in_out, elastic_in, elastic_out, elastic_in_out}) {
+  for (const Easing easing : {linear, back_in, back_out, back_in_out, elastic_in, elastic_in_out}) {
     Sprite* node = sprite({0.1, 0.7});
     node->run(together(move_to(0.21, {123.4, 5.6}, easing), scale_to(0.33, 1.1, easing), fade_out(0.3)));
     EXPECT_TRUE(node->busy());

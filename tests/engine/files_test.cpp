@@ -15,7 +15,10 @@ std::string plist(const std::map<std::string, std::string>& changes = {}) {
                  {"finishColorAlpha", "1"},
                  {"textureFileName", "b.png"}});
   std::string text = "<plist><dict>";
-  for (const auto& [key, value] : values) text += "<key>" + key + "</key><real>" + value + "</real>";
+  for (const auto& [key, value] : values) {
+    text += "<key>" + key + "</key>";
+    text += "<real>" + value + "</real>";
+  }
   return text + "</dict></plist>";
 }
 

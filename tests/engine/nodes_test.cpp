@@ -31,7 +31,7 @@ TEST_F(Nodes, BoxFollowsAnchorScaleAndTurnEvenWhenHidden) {
 
 TEST_F(Nodes, ChildrenCountFromTheCornerAndLayersScaleAboutTheirAnchor) {
   Layer* layer = running_scene()->add<Layer>({});
-  Sprite* child = layer->add<Sprite>("a.png", {100, 100})->add<Sprite>("b.png", {10, 10});
+  auto* child = layer->add<Sprite>("a.png", {100, 100})->add<Sprite>("b.png", {10, 10});
   EXPECT_EQ(child->box_on_screen(), (Rect{50, 75, 20, 20}));
 
   layer->set_scale(0.5);
@@ -68,7 +68,7 @@ TEST_F(Nodes, OnlyWhatShowsIsDecodedOnceAndItIsLetGoWithItsScene) {
   Sprite* clear = sprite({100, 100}, {.opacity = 0});
   EXPECT_THAT(draw(), IsEmpty());
 
-  Sprite* child = clear->add<Sprite>("b.png");
+  auto* child = clear->add<Sprite>("b.png");
   EXPECT_THAT(draw(), ElementsAre("b.png"));
   for (const char* picture : {"a.png", "b.png", "a.png"}) {
     child->set_picture(picture);

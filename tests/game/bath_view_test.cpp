@@ -25,18 +25,22 @@ TEST(BathView, AFingerThatFollowsAHintBeginsTheRubbing) {
 }
 
 TEST(BathView, AFinishedToolCannotBeTakenWhileItLeaves) {
-  const std::pair<const char*, Point> tools[] = {{"BV_Thumb_Tool_5.png", {112, 428}},
-                                                 {"BV_Thumb_Tool_8.png", {148, 80}},
-                                                 {"BV_Thumb_Tool_10.png", {103, 166}},
-                                                 {"BV_Thumb_Tool_13.png", {124, 118}}};
+  const struct {
+    const char* picture;
+    Point slot;
+  } tools[] = {{"BV_Thumb_Tool_5.png", {112, 428}},
+               {"BV_Thumb_Tool_8.png", {148, 80}},
+               {"BV_Thumb_Tool_10.png", {103, 166}},
+               {"BV_Thumb_Tool_13.png", {124, 118}}};
   Driver game;
   game.open("Bath_View");
-  for (const auto& [picture, slot] : tools) {
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(picture) && bar_percent(game) == 100; })) << picture;
+  for (const auto& tool : tools) {
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(tool.picture) && bar_percent(game) == 100; }))
+        << tool.picture;
     game.up();
     const int before = picks(game);
-    for (int taps = 0; taps < 25; ++taps) game.tap(slot);
-    EXPECT_EQ(picks(game), before) << picture;
+    for (int taps = 0; taps < 25; ++taps) game.tap(tool.slot);
+    EXPECT_EQ(picks(game), before) << tool.picture;
   }
   expect_finishes(game);
 }

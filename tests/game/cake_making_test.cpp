@@ -19,7 +19,7 @@ TEST(CakeMaking, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
   const Names counts{"counter 1", "bowl_strawberry 1", "bowl_strawberry 2",
                      "counter 2", "bowl_strawberry 3", "bowl_strawberry 4"};
   const Names logs = game.subjects("log");
-  EXPECT_FALSE(std::ranges::search(logs, counts).empty());
+  EXPECT_NE(std::search(logs.begin(), logs.end(), counts.begin(), counts.end()), logs.end());
   const auto decorations = game.look().in_sight("CM_Decoration_Item_*");
   EXPECT_EQ(decorations.size(), 4u);
   for (const auto& decoration : decorations) EXPECT_GT(decoration.centre().y, 450);
@@ -57,18 +57,18 @@ TEST(CakeMaking, ABowlCannotBeTakenOnItsWayToBePoured) {
     const char* bowl;
     double passes_x;
   } cases[] = {{"CM_Back_Bowel.png", 350}, {"CM_Tool_1.png", 510}};
-  for (const auto& [bowl, passes_x] : cases) {
-    SCOPED_TRACE(bowl);
+  for (const auto& pouring : cases) {
+    SCOPED_TRACE(pouring.bowl);
     Driver game;
     game.open("cake_making");
     ASSERT_TRUE(reach(game, "CM_Tool_9_2.png"));
     ASSERT_TRUE(game.play_until([&] {
-      const auto seen = game.look().find(bowl);
-      return seen && std::abs(seen->centre().x - passes_x) < 40;
+      const auto seen = game.look().find(pouring.bowl);
+      return seen && std::abs(seen->centre().x - pouring.passes_x) < 40;
     }));
     game.up();
     const int before = picks(game);
-    game.tap(bowl);
+    game.tap(pouring.bowl);
     EXPECT_EQ(picks(game), before);
   }
 }

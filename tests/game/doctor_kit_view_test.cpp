@@ -45,20 +45,20 @@ TEST(DoctorKitView, AFingerThatFollowsAHintBeginsItsStep) {
   };
   Driver game;
   game.open("DoctorKit_View");
-  for (const auto& [tool, sign, rubs_at_end] : hints) {
-    SCOPED_TRACE(tool);
-    const bool packing = replay::matches("BP_*", tool);
-    ASSERT_TRUE(
-        game.play_until([&] { return packing ? game.logs("random_no counter * 6") > 0 : game.look().shows(tool); }));
+  for (const auto& hint : hints) {
+    SCOPED_TRACE(hint.tool);
+    const bool packing = replay::matches("BP_*", hint.tool);
+    ASSERT_TRUE(game.play_until(
+        [&] { return packing ? game.logs("random_no counter * 6") > 0 : game.look().shows(hint.tool); }));
     game.up();
     game.wait(1);
     const auto [from, to] = watch_hint(game).value();
-    const int before = signs(game, sign);
+    const int before = signs(game, hint.sign);
     game.down(from);
     for (int step = 1; step < 60; ++step) game.move(from + (to - from) * (step / 60.0));
-    const int on_the_way = signs(game, sign);
+    const int on_the_way = signs(game, hint.sign);
     game.move(to);
-    EXPECT_GT(signs(game, sign), rubs_at_end ? on_the_way : before);
+    EXPECT_GT(signs(game, hint.sign), hint.rubs_at_end ? on_the_way : before);
     game.up();
   }
 }

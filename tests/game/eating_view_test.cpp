@@ -14,7 +14,7 @@ bool reach_request(Driver& game, int request) {
 Names sounds_since(const Driver& game, std::size_t first) {
   const Names all = game.subjects("sound");
   Names own;
-  std::copy_if(all.begin() + first, all.end(), std::back_inserter(own),
+  std::copy_if(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(), std::back_inserter(own),
                [](const std::string& file) { return file.starts_with("EV_") || file.starts_with("DT_"); });
   return own;
 }
@@ -55,9 +55,9 @@ TEST(EatingView, AToolThatRidesAboveTheFingerWorksAtItsHintsEndAndNotOnTheWay) {
   };
   Driver game;
   game.open("Eating_View");
-  for (const auto& [tool, once_in_sight] : hints) {
-    SCOPED_TRACE(once_in_sight);
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(once_in_sight) && game.look().shows(tool); }));
+  for (const auto& hint : hints) {
+    SCOPED_TRACE(hint.once_in_sight);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(hint.once_in_sight) && game.look().shows(hint.tool); }));
     game.up();
     game.wait(2);
     const auto [from, to] = watch_hint(game).value();

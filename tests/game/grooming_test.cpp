@@ -18,18 +18,21 @@ class Grooming : public testing::Test {
 };
 
 TEST_F(Grooming, ProgressSurvivesPuttingAToolDown) {
-  constexpr std::pair<const char*, const char*> parts[] = {
+  const struct {
+    const char* thumb;
+    const char* target;
+  } parts[] = {
       {"thum_hair_cutter.png", "extra_hair_cut_1.png"},
       {"thum_brush.png", "popup_brushing_cheractor_dirty_mouth.png"},
       {"thum_hair_brush.png", "extra_hair_1.png"},
   };
-  for (const auto& [thumb, target] : parts) {
-    SCOPED_TRACE(thumb);
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows(target) && bar() > 40; }));
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.thumb);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows(part.target) && bar() > 40; }));
     game.up();
     const double before = bar();
     ASSERT_LT(before, 100);
-    ASSERT_TRUE(game.tap(thumb));
+    ASSERT_TRUE(game.tap(part.thumb));
     EXPECT_EQ(bar(), before);
   }
   expect_finishes(game);

@@ -41,15 +41,15 @@ TEST(RoomCleaning, AFingerThatFollowsAHintDoesItsStep) {
   };
   Driver game;
   game.open("Room_Cleaning");
-  for (const auto& [after, sign, way] : steps) {
+  for (const auto& step : steps) {
     // The arrow is the objects' only when no tool is out.
     ASSERT_TRUE(game.play_until([&] {
       const auto sight = game.look();
-      return sight.shows(after) && (!replay::matches("arrow*", after) || !sight.shows("RC_Thumb_Tool_*"));
-    })) << after;
+      return sight.shows(step.after) && (!replay::matches("arrow*", step.after) || !sight.shows("RC_Thumb_Tool_*"));
+    })) << step.after;
     game.up();
     game.wait(3);
-    ASSERT_TRUE(follow_hint(game, {sign, way, 1})) << after;
+    ASSERT_TRUE(follow_hint(game, {step.sign, step.way, 1})) << step.after;
   }
 }
 
@@ -77,12 +77,12 @@ TEST(RoomCleaning, AFinishedToolCannotBeTakenWhileItLeaves) {
   } steps[] = {{"RC_Tool_Dirt_2_*", {416, 270}}, {"RC_Tool_Dirt_3_*", {540, 138}}, {"RC_Tool_Dirt_8_*", {113, 230}}};
   Driver game;
   game.open("Room_Cleaning");
-  for (const auto& [dirt, slot] : steps) {
-    ASSERT_TRUE(game.play_until([&] { return !game.look().shows(dirt); })) << dirt;
+  for (const auto& step : steps) {
+    ASSERT_TRUE(game.play_until([&] { return !game.look().shows(step.dirt); })) << step.dirt;
     game.up();
     const int before = picks(game);
-    for (int taps = 0; taps < 45; ++taps) game.tap(slot);
-    EXPECT_EQ(picks(game), before) << dirt;
+    for (int taps = 0; taps < 45; ++taps) game.tap(step.slot);
+    EXPECT_EQ(picks(game), before) << step.dirt;
   }
   expect_finishes(game);
 }

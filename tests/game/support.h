@@ -69,7 +69,7 @@ inline Names doings_of(const Driver& game) {
   Names lines;
   for (const auto& [t, kind, subject, fields] : game.events()) {
     const bool drivers_own = kind == "input" || kind == "done" || kind == "finished" || kind == "lost";
-    if (!drivers_own) lines.push_back(std::to_string(t) + ' ' + kind + ' ' + fields);
+    if (!drivers_own) lines.push_back(std::to_string(t).append(" ").append(kind).append(" ").append(fields));
   }
   return lines;
 }

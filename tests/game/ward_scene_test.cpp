@@ -22,17 +22,17 @@ TEST(WardScene, AToolThatHasJustDoneItsWorkCannotBeTaken) {
       {care, "CV_Thumb_Tool_6.png", "sound", "HS_Put_Sound.mp3", 1, 3.5},
       {care, "CV_Thumb_Tool_6.png", "sound", "HS_Put_Sound.mp3", 2, 5},
   };
-  for (const auto& [level, thumb, sign, subject, times, busy] : cases) {
-    SCOPED_TRACE(std::string(thumb) + ", " + subject);
+  for (const auto& work : cases) {
+    SCOPED_TRACE(std::string(work.thumb) + ", " + work.subject);
     Driver game;
-    game.open(level);
-    ASSERT_TRUE(reach_at_rest(game, thumb));
-    const Point slot = game.look().find(thumb)->centre();
-    const int wanted = game.count(sign, subject) + times;
-    ASSERT_TRUE(game.play_until([&] { return game.count(sign, subject) >= wanted; }));
+    game.open(work.level);
+    ASSERT_TRUE(reach_at_rest(game, work.thumb));
+    const Point slot = game.look().find(work.thumb)->centre();
+    const int wanted = game.count(work.sign, work.subject) + work.times;
+    ASSERT_TRUE(game.play_until([&] { return game.count(work.sign, work.subject) >= wanted; }));
     game.up();
     const int before = picks(game);
-    for (const Seconds end = game.now() + busy; game.now() < end;) game.tap(slot);
+    for (const Seconds end = game.now() + work.busy; game.now() < end;) game.tap(slot);
     EXPECT_EQ(picks(game), before);
     expect_finishes(game);
   }

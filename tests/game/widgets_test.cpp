@@ -62,7 +62,7 @@ class Widgets : public testing::Test {
     BareLevel* plain = scene.get();
     change(std::move(scene));
     game.wait(2);
-    return plain;
+    return plain;  // NOLINT(clang-analyzer-cplusplus.NewDelete): `change` has kept the scene
   }
 
   bool popup_shows() const { return game.look().shows("kitty_exit_popup_yes_button.png"); }

@@ -19,7 +19,7 @@ void turn_page(Hand& hand) {
 }
 
 // Takes a toy from the tray and plays with it, until that has once gone well. `sign` shows while the toy is out.
-Gesture play_with(int toy, const char* sign, Condition game) {
+Gesture play_with(int toy, const char* sign, const Condition& game) {
   return [=](Hand& hand) {
     const std::string thumb = picture("PV_Thumb_", toy);
     if (hand.memory(thumb)) return;

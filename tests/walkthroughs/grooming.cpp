@@ -6,7 +6,7 @@ namespace walkthrough {
 namespace {
 
 // A thumb is dimmed before and after its turn.
-Gesture groom(std::string thumb, Places over, Point tip) {
+Gesture groom(const std::string& thumb, const Places& over, Point tip) {
   const Condition lit = [=](Hand& hand) {
     const auto seen = hand.look().find(thumb);
     return seen && seen->opacity == 255;

@@ -3,7 +3,9 @@
 namespace walkthrough {
 namespace {
 
-Gesture when_pointed_out(Point pointer, Gesture gesture) { return when(shows_at("bv_pointer.png", pointer), gesture); }
+Gesture when_pointed_out(Point pointer, const Gesture& gesture) {
+  return when(shows_at("bv_pointer.png", pointer), gesture);
+}
 
 // Taking a bottle that is already in place is the tap that pours it.
 const Walkthrough kitty_bath{

@@ -16,7 +16,7 @@ inline std::optional<Thing> asked_for(const Sight& sight, std::string_view items
 }
 
 // If a door or drawer is in the way, the same touch opens it, and the next round fetches the thing.
-inline Gesture pack(std::string items, Point finger_at_bag) {
+inline Gesture pack(const std::string& items, Point finger_at_bag) {
   return [=](Hand& hand) {
     if (hand.at_rest("BP_Beg_Popup.png").empty()) return;
     if (const auto thing = asked_for(hand.look(), items)) hand.drag(thing->centre(), finger_at_bag);

@@ -7,7 +7,7 @@ const Grip loose{.tip = {0, 110}};
 const Grip from_tray{.tip = {0, 100}};
 
 // What has been put in its place shows the same picture as before, so these look at where it is.
-Gesture carry_from(const char* picture, Point from, Point to, Grip grip) {
+Gesture carry_from(const char* picture, Point from, Point to, const Grip& grip) {
   return when(shows_at(picture, from), carry(picture, to, grip));
 }
 

@@ -95,7 +95,7 @@ void Food_Game::play() {
 void Food_Game::run_time_generator() {
   const int x = random_int(30, 750);
   const int kind = random_int(0, 2);
-  Sprite* piece = scene.add<Sprite>(formatted("food_piece_%d.png", kind + 1), {x, 1000});
+  auto* piece = scene.add<Sprite>(formatted("food_piece_%d.png", kind + 1), {x, 1000});
   falling.insert(falling.begin(), {piece, kind});
   piece->run(move_by(2, {0, -1500}), [=, this] {
     std::erase_if(falling, [=](const Piece& other) { return other.sprite == piece; });

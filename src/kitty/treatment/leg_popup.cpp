@@ -32,7 +32,7 @@ Leg_Popup::Leg_Popup(Source) {
   add_germs();
   leg_tray = add<Sprite>(tray_picture, {waiting_x, 269.52});
   leg_contact_box = add<Sprite>("CloseSelected.png", {306, 185.69}, {.visible = false});
-  Sprite* leg_tray_drop_box = add<Sprite>("CloseSelected.png", {615.6, 173.97}, {.visible = false});
+  auto* leg_tray_drop_box = add<Sprite>("CloseSelected.png", {615.6, 173.97}, {.visible = false});
   leg_hint_pointer = add<Sprite>("pointer.png", {234, 518.31}, {.rotation = -40, .visible = false});
   const std::vector<Sprite*> leg_thorns = add_thorns_and_wounds();
   leg_spray = add<Sprite>("head_jurm_part_spray.png", {-500, 269.52});

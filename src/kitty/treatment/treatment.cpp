@@ -131,7 +131,7 @@ class kittyTreatment : public Kitty_Scene {
     }
     tray_pointer = add_hint("pointer.png", {585.6, 180.28}, slow_pulse(), -90);
     contact_box = add<Sprite>("CloseSelected.png", {285.6, 212.73}, {.visible = false});
-    Sprite* tray_drop_box = add<Sprite>("CloseSelected.png", {544.8, 99.16}, {.scale = 3, .visible = false});
+    auto* tray_drop_box = add<Sprite>("CloseSelected.png", {544.8, 99.16}, {.scale = 3, .visible = false});
     tweezers = add<Tweezers>({.thorns = thorns,
                               .contact_box = contact_box,
                               .drop_box = tray_drop_box,
@@ -157,7 +157,7 @@ class kittyTreatment : public Kitty_Scene {
   }
 
   Sprite* add_hint(const char* picture, Point at, const Action& motion, double rotation = 0) {
-    Sprite* hint = add<Sprite>(picture, at, {.rotation = rotation, .visible = false});
+    auto* hint = add<Sprite>(picture, at, {.rotation = rotation, .visible = false});
     hint->run(motion);
     return hint;
   }

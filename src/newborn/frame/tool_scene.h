@@ -103,7 +103,7 @@ class Tool_Scene : public Newborn_Scene {
   void put_down(Tool& tool, Point at, int tag = used);
   // A thing hops up at the mouth of a bag or bin and spins down into it; `inside_z` lies behind the front.
   void drop_in(Tool& thing, Point mouth, int inside_z, Action then);
-  Action glide_home(Tool& tool);           // for its carried picture; shows the thumbnail again
+  static Action glide_home(Tool& tool);    // for its carried picture; shows the thumbnail again
   void put_away(Tool& tool, Action then);  // completes it; it goes home, and the bar leaves
   // The usual end of a rubbing step: the bar fills, the tool is put away, and after `pause` comes `next`, which is
   // otherwise the hand-over to the next tool.

@@ -16,7 +16,7 @@ constexpr unsigned longest_side = 8192;
 // clear pixel next to a painted one takes that one's colour.
 void bleed_into_clear_pixels(Bitmap& bitmap) {
   const int width = bitmap.width;
-  const auto row = [&](int y) { return &bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * width]; };
+  const auto row = [&](int y) { return bitmap.row(std::clamp(y, 0, bitmap.height - 1)); };
   const auto tint = [](Bitmap::Pixel& pixel, Bitmap::Pixel like) {
     if (pixel.a == 0) pixel = {like.b, like.g, like.r, 0};
   };
@@ -48,7 +48,7 @@ std::optional<Bitmap> read_png(const std::filesystem::path& file) {
   image.format = PNG_FORMAT_BGRA;
   Bitmap bitmap{.width = static_cast<int>(image.width),
                 .height = static_cast<int>(image.height),
-                .pixels = std::pmr::vector<Bitmap::Pixel>(image.width * image.height, huge_pages())};
+                .pixels = std::pmr::vector<Bitmap::Pixel>(std::size_t{image.width} * image.height, huge_pages())};
   if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
 
   bitmap.opaque = !has_alpha || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });

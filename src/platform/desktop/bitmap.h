@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory_resource>
@@ -19,6 +20,9 @@ struct Bitmap {
   int height = 0;
   bool opaque = false;
   std::pmr::vector<Pixel> pixels;
+
+  Pixel* row(std::ptrdiff_t y) { return &pixels[y * width]; }
+  const Pixel* row(std::ptrdiff_t y) const { return &pixels[y * width]; }
 };
 
 // None for a file that is absent, broken or absurdly large. Safe on any thread.

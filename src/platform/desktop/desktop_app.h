@@ -9,7 +9,7 @@
 namespace desktop {
 
 // The engine in a window, with the desktop's back ends around it.
-class DesktopApp : private engine::Console {
+class DesktopApp final : private engine::Console {
  public:
   // Opens the window and starts the engine. Throws std::runtime_error without a display.
   DesktopApp(const Options& options, const engine::Surface& surface);

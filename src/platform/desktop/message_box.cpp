@@ -50,8 +50,10 @@ void MessageBox::add_wrapped(Message& message, const std::string& text, double s
     std::string line;
     words >> line;
     for (std::string word; words >> word;) {
-      if (measure(line + ' ' + word).width <= text_width) {
-        line += ' ' + word;
+      std::string longer = line + ' ';
+      longer += word;
+      if (measure(longer).width <= text_width) {
+        line = std::move(longer);
       } else {
         add(std::exchange(line, word));
       }

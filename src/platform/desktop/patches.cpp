@@ -12,10 +12,10 @@ enum class Cover { clear, mixed, solid };
 // Filtering reaches one pixel beyond the cell.
 Cover cover_of_cell(const Bitmap& bitmap, int left, int top) {
   const int first = std::max(left - 1, 0), end = std::min(left + cell + 1, bitmap.width);
-  const std::uint8_t alpha = bitmap.pixels[top * bitmap.width + left].a;
+  const std::uint8_t alpha = bitmap.row(top)[left].a;
   if (alpha != 0 && alpha != 255) return Cover::mixed;
   for (int y = std::max(top - 1, 0); y < std::min(top + cell + 1, bitmap.height); ++y) {
-    const Bitmap::Pixel* row = &bitmap.pixels[y * bitmap.width];
+    const Bitmap::Pixel* row = bitmap.row(y);
     if (std::any_of(row + first, row + end, [&](Bitmap::Pixel pixel) { return pixel.a != alpha; })) return Cover::mixed;
   }
   return alpha == 0 ? Cover::clear : Cover::solid;

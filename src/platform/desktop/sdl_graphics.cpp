@@ -17,7 +17,7 @@ namespace desktop {
 namespace {
 
 constexpr unsigned most_decoders = 6;
-constexpr std::size_t large_picture = 256 * 256;  // pixels
+constexpr std::size_t large_picture = std::size_t{256} * 256;  // pixels
 
 struct SdlTexture : engine::Texture {
   Owned<SDL_Texture, SDL_DestroyTexture> handle;  // null for a picture of one colour, such as a dimmer
@@ -60,7 +60,7 @@ std::unique_ptr<SdlTexture> upload(SDL_Renderer* renderer, Decoded decoded) {
   } else {
     texture = adopt(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture->handle.get(), nullptr, pixels.data(), width * sizeof(Bitmap::Pixel));
+    SDL_UpdateTexture(texture->handle.get(), nullptr, pixels.data(), width * int{sizeof(Bitmap::Pixel)});
   }
   texture->opaque = opaque;
   texture->patches = std::move(decoded.patches);

@@ -72,8 +72,9 @@ Window::Window(const engine::Surface& surface, bool fullscreen) {
 bool Window::set_icon(const std::filesystem::path& png) {
   auto icon = read_png(png);
   if (!icon) return false;
-  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      icon->pixels.data(), icon->width, icon->height, 32, icon->width * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_BGRA32));
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * int{sizeof(Bitmap::Pixel)}, SDL_PIXELFORMAT_BGRA32));
   SDL_SetWindowIcon(window_.get(), surface.get());
   return true;
 }
