@@ -115,4 +115,13 @@ void Assets::forget_textures() {
   for (const auto& [name, picture] : pictures_) picture->texture.reset();
 }
 
+void Assets::count_frame() {
+  constexpr int longest_idle = 300;    // frames
+  constexpr double large = 256 * 256;  // pixels
+  for (const auto& [name, picture] : pictures_) {
+    if (!picture->texture || picture->size.width * picture->size.height < large) continue;
+    if (++picture->idle_frames > longest_idle) picture->texture.reset();
+  }
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Picture {
   Size size;  // from the file's header
   bool broken = false;
   std::unique_ptr<Texture> texture;  // decoded when it is first drawn
+  int idle_frames = 0;               // since it was last drawn
 };
 
 class Assets {
@@ -35,6 +36,7 @@ class Assets {
 
   void forget_unused();
   void forget_textures();
+  void count_frame();  // lets go of the large textures that have long been out of sight
 
  private:
   template <class Parse>

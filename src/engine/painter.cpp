@@ -22,11 +22,13 @@ void Painter::draw(Node& root) {
 
   decode_new_pictures();
   for (const auto& [material, bounds, vertices] : runs_) {
+    if (material.picture) material.picture->idle_frames = 0;
     const Texture* texture = material.picture ? material.picture->texture.get() : material.texture;
     if (texture) graphics_.draw({*texture, material.blend, material.clip, vertices});
   }
   placed_.clear();
   runs_.clear();
+  assets_.count_frame();
 }
 
 void Painter::collect(const Node& node, const Transform& parent_to_screen, const std::optional<Rect>& clip) {

@@ -81,6 +81,19 @@ TEST_F(Nodes, OnlyWhatShowsIsDecodedOnceAndItIsLetGoWithItsScene) {
   EXPECT_EQ(notes.textures_alive, 0);
 }
 
+TEST_F(Nodes, ALargePictureIsLetGoWhileItIsLongOutOfSight) {
+  picture("large.png", 300, 300);
+  auto* large = running_scene()->add<Sprite>("large.png");
+  for (int i = 0; i < 400; ++i) draw();
+  EXPECT_THAT(notes.decoded, ElementsAre("large.png"));
+
+  large->set_visible(false);
+  for (int i = 0; i < 400; ++i) draw();
+  EXPECT_EQ(notes.textures_alive, 0);
+  large->set_visible(true);
+  EXPECT_THAT(draw(), ElementsAre("large.png"));
+}
+
 TEST_F(Nodes, ABarKeepsFractionsWithinItsBoundsAndFillsFromItsMidpoint) {
   auto* bar = running_scene()->add<ProgressBar>({"a.png", upward}, {50, 25});
   bar->add_percent(-5);

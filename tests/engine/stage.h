@@ -70,9 +70,10 @@ class Stage : public testing::Test, Application {
 
   void write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name) << bytes; }
   // Only the parts that the engine itself reads.
-  void picture(const std::string& name, char width, char height) {
+  void picture(const std::string& name, int width, int height) {
     using namespace std::string_literals;
-    write(name, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0"s + width + "\0\0\0"s + height + "........IEND....");
+    const auto number = [](int value) { return "\0\0"s + static_cast<char>(value >> 8) + static_cast<char>(value); };
+    write(name, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + number(width) + number(height) + "........IEND....");
   }
 
   void pass(Seconds time) {

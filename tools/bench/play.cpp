@@ -64,6 +64,7 @@ class Play {
                   .seed = 1,
                   .clock_at_start = 100003}) {
     runtime_.on_scene_change([this](const engine::Scene& scene) {
+      graphics_.release_old_frames();
       desktop::return_free_memory();
       scene_ = scene.name();
       scene_is_new_ = true;

@@ -32,7 +32,10 @@ DesktopApp::DesktopApp(const Options& options, const engine::Surface& surface)
       controls_(runtime_, messages_) {
   if (!window_.set_icon(options.assets / icon)) warn(icon, "not a readable picture");
   if (!graphics_.measure({"OK", options.assets / message_font, 32})) warn(message_font, "not a readable font");
-  runtime_.on_scene_change([](const engine::Scene&) { return_free_memory(); });
+  runtime_.on_scene_change([this](const engine::Scene&) {
+    graphics_.release_old_frames();
+    return_free_memory();
+  });
 }
 
 engine::Host DesktopApp::host() {

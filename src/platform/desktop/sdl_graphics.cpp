@@ -172,6 +172,14 @@ void SdlGraphics::clear() {
   SDL_RenderClear(renderer_);
 }
 
+void SdlGraphics::release_old_frames() {
+  if (!renderer_) return;
+  clear();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void SdlGraphics::fill(const engine::Rect& box, engine::Color color) {
   if (!renderer_) return;
   const SDL_Rect pixels = to_pixels(viewport_, box);

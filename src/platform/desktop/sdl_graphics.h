@@ -22,6 +22,8 @@ class SdlGraphics : public engine::Graphics {
 
   void set_viewport(SDL_Rect viewport) { viewport_ = viewport; }
   void clear();  // to black, the bars beside the viewport too
+  // A driver holds on to the textures of its last frames, destroyed or not. This draws an unseen one, and waits for it.
+  void release_old_frames();
   void fill(const engine::Rect& box, engine::Color color);
 
   std::vector<std::unique_ptr<engine::Texture>> decode(std::span<const std::filesystem::path> files) override;
