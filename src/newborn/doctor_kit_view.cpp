@@ -103,6 +103,7 @@ class DoctorKit_View : public Packing_Scene {
     if (carried()) return true;
     if (take_tap(tool(kit), touch.at)) {
       open_kit();
+      search_at(touch.at, kit);  // the same touch may open the drawer or take the item that comes after the kit
     } else if (kit_is_open()) {
       search_at(touch.at);
     } else {
@@ -343,12 +344,16 @@ class DoctorKit_View : public Packing_Scene {
 
   void hint_item(Seconds delay) { hand->OneWayMove(item(wanted()).home, kit_mouth, 0, delay); }
 
-  // Items and furniture take turns by number, so an item comes before the door or drawer that it lies behind.
-  void search_at(Point at) {
+  // Items and furniture take turns by number, so an item comes before the door or drawer that it lies behind. A touch
+  // that has had its turns up to `passed` goes on with that number's furniture.
+  void search_at(Point at, int passed = 0) {
     if (!input_guard.idle()) return;
-    const Sprite* touched = first_of(Furniture, [&](const Sprite* piece) { return piece->contains(at); });
-    const auto piece = static_cast<Piece>(std::ranges::find(Furniture, touched) - Furniture.begin());
-    const bool item_first = !all_packed() && (!touched || wanted() - 1 <= piece);
+    const auto first_in_turn = Furniture.begin() + std::max(passed - 1, 0);
+    const auto found =
+        std::find_if(first_in_turn, Furniture.end(), [&](const Sprite* piece) { return piece->contains(at); });
+    const Sprite* touched = found == Furniture.end() ? nullptr : *found;
+    const auto piece = static_cast<Piece>(found - Furniture.begin());
+    const bool item_first = !all_packed() && wanted() > passed && (!touched || wanted() - 1 <= piece);
     if (item_first && Kit_Item_Ready() && try_pick(item(wanted()), at, 0)) return;
     if (touched) tap_furniture(piece);
   }
