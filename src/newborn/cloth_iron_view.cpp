@@ -53,7 +53,7 @@ class cloth_iron_view : public Laundry_Scene {
   bool touch_began(const Touch& touch) override {
     if (stage == Stage::creased) grab(tool(iron), touch.at);
     if (!input_guard.idle()) return true;
-    if (stage == Stage::folded) grab(tool(cloth().number), touch.at);
+    if (stage == Stage::folded && grab(tool(cloth().number), touch.at)) input_guard.hold(1);
     if (stage == Stage::ironed && cloth().sprite->contains(touch.at)) fold();
     return true;
   }
