@@ -49,6 +49,34 @@ TEST_F(MouseView, AMouseCountsOnceAndOnlyWhileItIsUp) {
   EXPECT_EQ(progress(), 5);
 }
 
+TEST_F(MouseView, AMouseWinsOverABombThatTheSameTouchMeets) {
+  constexpr double reach = 55;  // half the side of the box that follows the finger
+  const auto mouse_and_bomb = [&]() -> std::optional<Point> {
+    const replay::Sight sight = game.look();
+    for (const auto& hit_box : sight.all("CloseNormal.png")) {
+      if (!hit_box.box.meets(engine::canvas) || hit_box.centre().y < 300) continue;  // out, or the finger's box
+      for (const auto& mouse : sight.in_sight("mouse_spine.json")) {
+        const Point at{mouse.centre().x, hit_box.centre().y};
+        const engine::Rect touch{at.x - reach, at.y - reach, 2 * reach, 2 * reach};
+        if (!mouse.box.contains(at) || !touch.meets(hit_box.box)) continue;
+        for (const auto& bomb : sight.in_sight("bomb.png")) {
+          if (bomb.box.meets(touch)) return at;
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  std::optional<Point> at;
+  while (!(at = mouse_and_bomb())) {
+    ASSERT_LT(game.now(), 900);
+    game.wait(2 * one_frame);
+  }
+  game.tap(*at);
+  EXPECT_EQ(game.sounds("p023_fly_click.mp3"), 1);
+  EXPECT_EQ(game.sounds("bomb.mp3"), 0);
+  EXPECT_EQ(progress(), 5);
+}
+
 TEST_F(MouseView, LeftAloneForAnHourItDoesNotGrow) {
   constexpr std::size_t wave = 2;
   game.wait(60);
