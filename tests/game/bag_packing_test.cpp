@@ -87,6 +87,14 @@ TEST(BagPacking, IsLostOnceWhenEitherNeedIsIgnored) {
   }
 }
 
+TEST(BagPacking, AFingerThatFollowsTheHintsLooksAfterTheMother) {
+  Driver game;
+  play_to_the_wait(game);
+  for (const char* given : {"BP_Girl_Drink.mp3", "BP_heart_beat.mp3", "BP_Girl_Drink.mp3"}) {
+    ASSERT_TRUE(follow_hint(game, {given})) << given;
+  }
+}
+
 TEST(BagPacking, TheHeartsHintLeadsToItsTarget) {
   Driver game;
   play_to_the_wait(game);
