@@ -53,6 +53,23 @@ TEST(BathView, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
   EXPECT_FALSE(game.look().shows(hint_hand));
 }
 
+// A drop that has run down and faded forms again at full strength, so that there is always something to dry.
+TEST(BathView, ADropThatFadesFormsAgainWhole) {
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(reach(game, "BV_Thumb_Tool_13.png"));
+  std::vector<bool> faded(5), formed_again(5);
+  for (int frame = 0; frame < 10 * 60; ++frame, game.wait(one_frame)) {
+    const auto drops = game.look().all("water_drop.png");
+    ASSERT_EQ(drops.size(), 5U);
+    for (std::size_t k = 0; k < drops.size(); ++k) {
+      if (drops[k].opacity == 0) faded[k] = true;
+      if (faded[k] && drops[k].visible && drops[k].opacity == 255) formed_again[k] = true;
+    }
+  }
+  EXPECT_EQ(formed_again, std::vector<bool>(5, true));
+}
+
 TEST(BathView, TheVisorIsNotLeftInTheAirWhenTheBabyIsLifted) {
   constexpr const char* visor = "BV_Thumb_Tool_11.png";
   Driver game;
