@@ -45,6 +45,24 @@ TEST(BathView, AFinishedToolCannotBeTakenWhileItLeaves) {
   expect_finishes(game);
 }
 
+// Taken while it glides home, it would vanish from the hand as the glide ends.
+TEST(BathView, AToolLetGoEarlyCannotBeTakenUntilItIsHome) {
+  constexpr Point mop_slot{112, 428};
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(reach_at_rest(game, "BV_Thumb_Tool_5.png"));
+  const int before = picks(game);
+  game.drag(mop_slot, {300, 300}, 1);
+  game.tap(mop_slot);
+  EXPECT_EQ(picks(game), before + 1);
+
+  game.wait(0.2);
+  game.down(mop_slot);
+  game.wait(1);
+  EXPECT_EQ(picks(game), before + 2);
+  EXPECT_TRUE(game.look().shows("BV_Thumb_Tool_5.png"));
+}
+
 TEST(BathView, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
   Driver game;
   game.open("Bath_View");
