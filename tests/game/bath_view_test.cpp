@@ -45,12 +45,47 @@ TEST(BathView, AFinishedToolCannotBeTakenWhileItLeaves) {
   expect_finishes(game);
 }
 
+// Taken while it glides home, it would vanish from the hand as the glide ends.
+TEST(BathView, AToolLetGoEarlyCannotBeTakenUntilItIsHome) {
+  constexpr Point mop_slot{112, 428};
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(reach_at_rest(game, "BV_Thumb_Tool_5.png"));
+  const int before = picks(game);
+  game.drag(mop_slot, {300, 300}, 1);
+  game.tap(mop_slot);
+  EXPECT_EQ(picks(game), before + 1);
+
+  game.wait(0.2);
+  game.down(mop_slot);
+  game.wait(1);
+  EXPECT_EQ(picks(game), before + 2);
+  EXPECT_TRUE(game.look().shows("BV_Thumb_Tool_5.png"));
+}
+
 TEST(BathView, APumpThatIsDoneBeforeItArrivesGetsNoHint) {
   Driver game;
   game.open("Bath_View");
   while (picks(game) < 3) game.tap(pump);
   game.wait(1);
   EXPECT_FALSE(game.look().shows(hint_hand));
+}
+
+// A drop that has run down and faded forms again at full strength, so that there is always something to dry.
+TEST(BathView, ADropThatFadesFormsAgainWhole) {
+  Driver game;
+  game.open("Bath_View");
+  ASSERT_TRUE(reach(game, "BV_Thumb_Tool_13.png"));
+  std::vector<bool> faded(5), formed_again(5);
+  for (int frame = 0; frame < 10 * 60; ++frame, game.wait(one_frame)) {
+    const auto drops = game.look().all("water_drop.png");
+    ASSERT_EQ(drops.size(), 5U);
+    for (std::size_t k = 0; k < drops.size(); ++k) {
+      if (drops[k].opacity == 0) faded[k] = true;
+      if (faded[k] && drops[k].visible && drops[k].opacity == 255) formed_again[k] = true;
+    }
+  }
+  EXPECT_EQ(formed_again, std::vector<bool>(5, true));
 }
 
 TEST(BathView, TheVisorIsNotLeftInTheAirWhenTheBabyIsLifted) {

@@ -27,6 +27,19 @@ TEST(EatingView, MayBeLeftBeforeTheNapkinIsOn) {
   EXPECT_EQ(game.scene(), "Loading_AD");
 }
 
+// Each request brings its things in from beyond an edge; a picture too large for its waiting place would peek in.
+TEST(EatingView, WhatIsYetToComeWaitsOutOfSight) {
+  Driver game;
+  game.open("Eating_View");
+  game.wait(0.5);
+  for (const char* waiting :
+       {"EV_Tool_1.png", "EV_Plate.png", "EV_Knife.png", "EV_Milk_Thumb.png", "EV_Milk_Bottle_*.png", "EV_pototo_ani_*",
+        "EV_pillar.png", "EV_Bowl_ani_*", "EV_Mix_tool_*", "EV_Spoon*", "EV_Bowel_*", "EV_packet_*", "EV_Orange*",
+        "EV_mixer_down.png", "EV_Jar_*", "EV_Top.png"}) {
+    EXPECT_FALSE(game.look().shows(waiting)) << waiting;
+  }
+}
+
 TEST(EatingView, TheSecondRoundOfRequestsIsServedLikeTheFirst) {
   Driver game;
   game.open("Eating_View");
