@@ -26,6 +26,31 @@ TEST(CakeMaking, IsMadeOfTwoStrawberriesAndWearsFourDecorations) {
   EXPECT_EQ(game.sounds("RC_cheer.mp3"), 1);
 }
 
+TEST(CakeMaking, AToolThatHasDoneItsWorkCannotBeTakenAsItGoesHomeAndLeaves) {
+  const struct {
+    const char* sign;
+    int count;
+    const char* tool;
+  } steps[] = {
+      {"pour_water.mp3", 1, "CM_Tool_4*"},
+      {"mixing.mp3", 1, "CM_Tool_*7*"},
+      {"HS_cut.mp3", 1, "CM_Tool_*8*"},
+      {"mixing.mp3", 2, "CM_Tool_9*"},
+  };
+  Driver game;
+  game.open("cake_making");
+  for (const auto& step : steps) {
+    ASSERT_TRUE(game.play_until([&] { return game.sounds(step.sign) >= step.count; })) << step.tool;
+    game.up();
+    const int before = picks(game);
+    for (const Seconds end = game.now() + 4; game.now() < end;) {
+      if (!game.tap(step.tool)) game.wait(one_frame);
+    }
+    EXPECT_EQ(picks(game), before) << step.tool;
+  }
+  expect_finishes(game);
+}
+
 TEST(CakeMaking, AStrawberryLetGoSinksBackIntoItsBowlThoughAnotherIsOnTheBoardByThen) {
   Driver game;
   game.open("cake_making");

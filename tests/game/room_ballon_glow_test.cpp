@@ -20,4 +20,15 @@ TEST(RoomBallonGlow, ABalloonFitsOnlyItsOwnStringAndTheHintLeadsThere) {
   EXPECT_TRUE(game.look().shows_at(balloon, own_string));
 }
 
+TEST(RoomBallonGlow, TheTankFillsThreeBalloonsHoweverFastItIsTapped) {
+  constexpr Point tank{172, 503};
+  Driver game;
+  game.open("Room_Ballon_Glow");
+  for (const Seconds end = game.now() + 25; game.now() < end;) game.tap(tank);
+  EXPECT_EQ(game.sounds("RC_Air_ballon_fill.mp3"), 12);
+  EXPECT_EQ(game.logs("ballon_counter 4"), 1);
+  EXPECT_FALSE(game.look().shows("RC_Air_tank_*"));
+  expect_finishes(game);
+}
+
 }  // namespace
