@@ -28,6 +28,26 @@ TEST(CareView, AFingerThatFollowsAHintDoesItsStep) {
                            {"CV_Thumb_Tool_13.png", "DT_Put_Sound.mp3"}});
 }
 
+TEST(CareView, TheBottlePoursOnceAndTheSpoonIsFedOnlyWhenFull) {
+  constexpr Point spoon{121, 69};
+  constexpr Point spoon_at_mouth{383, 310};  // the spoon is carried above the finger
+  Driver game;
+  game.open(care);
+  ASSERT_TRUE(reach_at_rest(game, "CV_Thumb_Tool_12.png"));
+  ASSERT_TRUE(game.tap("CV_Thumb_Tool_12.png"));
+  game.wait(0.5);
+  ASSERT_TRUE(game.tap("FS_Syrup_Bottle_*"));
+  game.drag(spoon, spoon_at_mouth);
+  EXPECT_EQ(game.sounds("FS_warer_fill.mp3"), 1);
+  EXPECT_EQ(game.sounds("FS_drink_syrup.mp3"), 0);
+
+  game.wait(3);
+  game.drag(spoon, spoon_at_mouth);
+  EXPECT_EQ(game.sounds("FS_drink_syrup.mp3"), 1);
+  expect_finishes(game);
+  EXPECT_EQ(game.sounds("FS_warer_fill.mp3"), 1);
+}
+
 TEST(CareView, TheRingShowsInFrontOfTheBaby) {
   Driver game;
   game.open(care);
