@@ -99,7 +99,7 @@ TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
 TEST_F(GraphicsTest, ALargePictureOfOneColourFadesLikeAnyOther) {
   draw(red, engine::canvas);
   const auto textures =
-      graphics.decode(std::vector{png("dimmer.png", 300, std::vector<Uint32>(300 * 300, 0x800000ff))});
+      graphics.decode(std::vector{png("dimmer.png", 300, std::vector<Uint32>(std::size_t{300} * 300, 0x800000ff))});
   const engine::Color faded{.a = 128};
   const std::vector<engine::Vertex> quad{
       {0, 1024, 0, 0, faded}, {768, 1024, 1, 0, faded}, {768, 0, 1, 1, faded}, {0, 0, 0, 1, faded}};

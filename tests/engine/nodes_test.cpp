@@ -30,7 +30,7 @@ TEST_F(Nodes, BoxFollowsAnchorScaleAndTurnEvenWhenHidden) {
 }
 
 TEST_F(Nodes, ChildrenCountFromTheCornerAndLayersScaleAboutTheirAnchor) {
-  Layer* layer = running_scene()->add<Layer>({});
+  auto* layer = running_scene()->add<Layer>({});
   auto* child = layer->add<Sprite>("a.png", {100, 100})->add<Sprite>("b.png", {10, 10});
   EXPECT_EQ(child->box_on_screen(), (Rect{50, 75, 20, 20}));
 
@@ -55,7 +55,7 @@ TEST_F(Nodes, DrawByZThenByAddingUnlessAGlobalZSaysOtherwise) {
 
 TEST_F(Nodes, SharedPicturesAreBatchedUnlessSomethingLiesBetween) {
   sprite({100, 100});
-  Sprite* between = running_scene()->add<Sprite>("b.png", {500, 500});
+  auto* between = running_scene()->add<Sprite>("b.png", {500, 500});
   sprite({300, 100});
   EXPECT_THAT(draw(), ElementsAre("a.png", "b.png"));
   between->set_position({300, 100});

@@ -140,7 +140,7 @@ TEST_F(Touching, TheSwitchCoversKeysOutlastsTheSceneAndBlocksNothingLater) {
 
 TEST_F(Touching, AButtonReportsOnlyAReleaseInsideItAndOnlyWhileItShows) {
   listen("under");
-  Layer* holder = running_scene()->add<Layer>({});
+  auto* holder = running_scene()->add<Layer>({});
   holder->add<Button>("a.png", canvas_centre)->on_release(note("released"));
   tap(canvas_centre);
   runtime.touch_down(0, canvas_centre);
