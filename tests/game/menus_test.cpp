@@ -182,6 +182,18 @@ std::vector<int> locked(const Driver& game) {
   return activities;
 }
 
+TEST(Menus, TheLastActivityTappedOpensASecondAfterItsTap) {
+  Driver game;
+  game.open("Kitty_Level_Screen");
+  game.tap(second_activity);
+  game.wait(0.5);
+  game.tap("level_5.json");
+  game.wait(0.9);
+  EXPECT_EQ(game.scene(), "Kitty_Level_Screen");
+  game.wait(0.2);
+  EXPECT_EQ(game.scene(), "kitty_dressup");
+}
+
 TEST(Locks, ComeOnlyWithAMapThatIsBuiltAfterAVideoHasLoaded) {
   Driver game;
   game.open("Kitty_Level_Screen");

@@ -231,4 +231,11 @@ TEST_F(Widgets, ASoundActionCutsItsOwnEffectUnlessItIsStoppedFirst) {
   EXPECT_EQ(game.count("sound_stop", "RC_cheer.mp3"), 1);
 }
 
+TEST_F(Widgets, ASoundActionInARepeatPlaysAndCutsItsEffectEachTime) {
+  level->hints->run(repeat(3, widgets::SoundAction::create("PC_Drop.mp3", 0.36)));
+  game.wait(1.2);
+  EXPECT_EQ(game.sounds("PC_Drop.mp3"), 3);
+  EXPECT_EQ(game.count("sound_stop", "PC_Drop.mp3"), 3);
+}
+
 }  // namespace
