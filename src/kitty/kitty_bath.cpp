@@ -27,7 +27,16 @@ enum class Step {
   nothing,
 };
 
-enum class Mood { normal, bathing, foamy };
+// What `Change_Animation` shows when it next runs: a look that is asked for, or the same look once shown.
+enum Anim_Select {
+  idle = 0,
+  bath_look = 1,
+  bath_shown = 2,
+  normal_look = 3,
+  normal_shown = 4,
+  foamy_look = 5,
+  foamy_shown = 6
+};
 
 constexpr Point tub{447.6, 232.56};
 constexpr Point drain{363.6, 221.75};
@@ -293,20 +302,30 @@ class kitty_Bath_View : public Bathroom_Scene {
     run(wait(1), sound("dog_happy.mp3"), [this] {
       for (const Drop& drop : Kitten_Drop) drop.sprite->run(drop.dripping);
     });
-    Change_Animation(0.3, Mood::bathing);
+    Anim_Select = bath_look;
+    Change_Animation(0.3);
   }
 
-  void Change_Animation(Seconds delay, Mood mood) {
-    run(wait(delay), [=, this] {
+  // Each run stills the kitten that stands outside the tub, whatever else it does.
+  void Change_Animation(Seconds delay) {
+    run(wait(delay), [this] {
       Kitten_Main->clear_track(0);
-      Kitten_Main->set_visible(mood != Mood::bathing);
-      Kitten_Bath->set_visible(mood == Mood::bathing);
-      if (mood == Mood::bathing) {
+      if (Anim_Select == bath_look) {
+        Anim_Select = bath_shown;
+        Kitten_Bath->set_visible(true);
         Kitten_Bath->play("bath_time_animation");
-      } else {
-        Kitten_Main->play(mood == Mood::foamy ? "after_bath_animation" : "normal_kitty");
+        Kitten_Main->set_visible(false);
+      } else if (Anim_Select == normal_look || Anim_Select == foamy_look) {
+        Kitten_Main->set_visible(true);
+        Kitten_Bath->set_visible(false);
+        Kitten_Main->play(Anim_Select == normal_look ? "normal_kitty" : "after_bath_animation");
+        Anim_Select = Anim_Select == normal_look ? normal_shown : foamy_shown;
       }
     });
+  }
+
+  void ask_for_normal_look(Seconds delay) {
+    run(wait(delay), [this] { Anim_Select = normal_look; });
   }
 
   // Getting the tub ready.
@@ -415,6 +434,8 @@ class kitty_Bath_View : public Bathroom_Scene {
   void rinse_tub() {
     shower();
     for (Sprite* foam : Tub_Bubble) foam->run(wait(1), fade_to(2, 0));
+    Change_Animation(0.3);
+    Change_Animation(3.3);
     point_out(Step::put_plug_back, Plug_Pointer, 4);
   }
 
@@ -503,7 +524,8 @@ class kitty_Bath_View : public Bathroom_Scene {
 
   void wet_kitten() {
     shower_kitten();
-    Change_Animation(3.3, Mood::normal);
+    ask_for_normal_look(3);
+    Change_Animation(3.3);
     run(wait(6), [this] {
       for (const Drop& drop : Kitten_Drop) {
         drop.sprite->stop_actions();
@@ -533,11 +555,12 @@ class kitty_Bath_View : public Bathroom_Scene {
   }
 
   void take_sponge() {
-    kitten_feels_sponge = false;
+    Anim_Select = idle;
     pick_up({Sponge, sponge_home, [this](Point at) { lather(at); },
              [this] {
                Rub_Sound_On = false;
-               Change_Animation(0.3, Mood::normal);
+               Anim_Select = normal_look;
+               Change_Animation(0.3);
                run(wait(0.5), [this] { Sponge_Pointer->resume_actions(); });
              }});
   }
@@ -549,8 +572,10 @@ class kitty_Bath_View : public Bathroom_Scene {
       Rub_Sound_On = false;
       return;
     }
-    if (!kitten_feels_sponge) Change_Animation(0.3, Mood::bathing);
-    kitten_feels_sponge = true;
+    if (Anim_Select == idle) {
+      Anim_Select = bath_look;
+      Change_Animation(0.3);
+    }
     if (!Rub_Sound_On) {
       Rub_Sound_On = true;
       pause_hint(Sponge_Pointer);
@@ -569,14 +594,17 @@ class kitty_Bath_View : public Bathroom_Scene {
     Sponge->run(glide(sponge_home), wait(0.3), glide({off_left, sponge_home.y}));
     bar->run(wait(0.5), glide({off_left, bar_home.y}));
     cheer(0.5);
-    Change_Animation(0.3, Mood::foamy);
+    Anim_Select = foamy_look;
+    Change_Animation(0.3);
     silence_after(3.3);
-    Change_Animation(3.8, Mood::normal);
+    ask_for_normal_look(3.3);
+    Change_Animation(3.8);
     point_out(Step::rinse_kitten, Shower_Pointer, 4);
   }
 
   void rinse_kitten() {
     shower_kitten();
+    Change_Animation(3.3);
     Body_Foam->run(wait(0.5), fade_to(2.5, 0));
     point_out(Step::jump_out, Jump_Pointer, 4);
   }
@@ -598,7 +626,7 @@ class kitty_Bath_View : public Bathroom_Scene {
 
   Step step = Step::pull_plug;
   bool Rub_Sound_On = false;
-  bool kitten_feels_sponge = false;  // since the sponge was last taken
+  int Anim_Select = idle;
   SoundId Brush_Sound_Id = 0;
 
   std::vector<Spot> Tub_Dirt;

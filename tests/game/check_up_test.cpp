@@ -87,4 +87,52 @@ TEST_F(CheckUp, TheExitPopupFreezesAStepUntilItIsAnswered) {
   EXPECT_EQ(game.sounds("timer_heart_beat_loop.mp3"), 5);
 }
 
+// What is seen of the scene beneath the popup: its pictures, where they stand and how they show.
+Names still_life(const Driver& game) {
+  Names things;
+  for (const replay::Thing& thing : game.look().things) {
+    if (thing.picture.starts_with("kitty_exit_popup")) break;  // it and what it draws come last
+    std::string seen = thing.picture;
+    for (const double number : {thing.box.x, thing.box.y, thing.box.width, thing.box.height, thing.percent.value_or(0),
+                                double(thing.opacity), double(thing.visible)}) {
+      seen += ' ' + std::to_string(number);
+    }
+    things.push_back(seen);
+  }
+  return things;
+}
+
+TEST(KittyScenes, TheExitPopupHoldsEveryActivityStillUntilItIsAnswered) {
+  const struct {
+    const char* scene;
+    const char* sign;  // of a moment in the middle of things
+    int times;
+  } moments[] = {
+      {"kitty_Bath_View", "water_out.mp3", 1},      // the tub drains
+      {"kitty_Bath_View", "rubbing_cream.mp3", 1},  // the kitten is lathered
+      {"After_Bath_View", "woosh.mp3", 1},          // the drops fall
+      {"kitty_care", "popup_open.mp3", 1},          // the first close-up opens
+      {"kitty_care", "category_change3.mp3", 1},    // food falls
+  };
+  for (const auto& [scene, sign, times] : moments) {
+    SCOPED_TRACE(std::string(scene) + " after " + sign);
+    Driver game;
+    game.open(scene);
+    ASSERT_TRUE(game.play_until([&] { return game.sounds(sign) == times; }));
+    game.up();
+    game.wait(0.6);  // for food to come
+    game.command("key other");
+    const Names before = still_life(game);
+    const int sounds = game.count("sound");
+    game.wait(10);
+    EXPECT_EQ(still_life(game), before);
+    EXPECT_EQ(game.count("sound"), sounds);
+
+    ASSERT_TRUE(game.tap("kitty_exit_popup_no_button.png"));
+    game.wait(1);
+    EXPECT_NE(still_life(game), before);
+    expect_finishes(game);
+  }
+}
+
 }  // namespace

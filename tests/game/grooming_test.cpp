@@ -53,17 +53,19 @@ TEST_F(Grooming, EveryNailDropsAClipping) {
   EXPECT_TRUE(std::ranges::any_of(pictures, [](const auto& it) { return it.centre().y < 268; }));
 }
 
-TEST_F(Grooming, TheHairCutEndsThoughTheTrimmerIsLetGoAfterTheLastTuft) {
-  for (const Seconds held_still : {0, 3}) {  // before the tuft has faded, and after
-    SCOPED_TRACE(held_still);
-    game.open("kitty_care");
-    ASSERT_TRUE(game.play_until([&] { return game.look().shows("extra_hair_cut_*") && bar() > 99; }));
-    game.wait(held_still);
-    game.up();
-    game.wait(5);
-    EXPECT_EQ(game.look().find("thum_brush.png").value().opacity, 255);
-    EXPECT_EQ(game.loops(), Names{});
-  }
+TEST_F(Grooming, TheHairCutEndsOnAStrokeOfTheTrimmerOnceTheLastTuftHasFaded) {
+  const auto handed_over = [&] { return game.look().find("thum_brush.png").value().opacity == 255; };
+  ASSERT_TRUE(game.play_until([&] { return game.look().shows("extra_hair_cut_*") && bar() > 99; }));
+  const Point finger = game.look().find("trimber.png").value().centre();
+  game.move(finger + Point{1, 0});  // the last tuft is still fading
+  game.up();
+  game.wait(5);
+  EXPECT_FALSE(handed_over());
+  EXPECT_EQ(game.loops(), Names{});
+
+  game.drag({70, 485}, {300, 300}, 0.2);
+  game.wait(3);
+  EXPECT_TRUE(handed_over());
 }
 
 TEST_F(Grooming, TheFoodGameEndsOnce) {

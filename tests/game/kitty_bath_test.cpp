@@ -123,4 +123,35 @@ TEST(KittyBath, ABubblePopsOnce) {
   EXPECT_EQ(game.sounds("bubble_pop.mp3"), pops + 1);
 }
 
+// The kitten in the tub is one of two: the one that stands about, drawn first, and the one that is being bathed.
+bool bathing_kitten_shows(const Driver& game) {
+  const auto kittens = game.look().all("kitty_spine.json");
+  EXPECT_NE(kittens[0].visible, kittens[1].visible);
+  return kittens[1].visible;
+}
+
+TEST(KittyBath, TheKittenLooksBathedWhileItIsShoweredOrLathered) {
+  const struct {
+    const char* sign;  // of the moment
+    int times;
+    Seconds later;
+    bool bathing;
+  } moments[] = {
+      {"splash_on_water.mp3", 1, 1, false},  // in the tub
+      {"shower.mp3", 2, 0.5, true},          // wet
+      {"shower.mp3", 2, 3.5, false},         // and after it
+      {"rubbing_cream.mp3", 1, 0.5, true},   // lathered
+      {"shower.mp3", 3, 0.2, false},         // foamy, as the rinse begins
+      {"shower.mp3", 3, 4, true},            // and until it jumps out
+  };
+  Driver game;
+  game.open("kitty_Bath_View");
+  for (const auto& [sign, times, later, bathing] : moments) {
+    SCOPED_TRACE(std::string(sign) + " " + std::to_string(times));
+    ASSERT_TRUE(game.play_until([&] { return game.sounds(sign) == times; }));
+    game.wait(later);
+    EXPECT_EQ(bathing_kitten_shows(game), bathing);
+  }
+}
+
 }  // namespace

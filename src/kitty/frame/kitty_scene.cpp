@@ -41,7 +41,7 @@ bool Kitty_Scene::touch_began(const Touch& touch) {
     play_effect("button_touch.mp3");
     ads::Trovada::showMoreApps();
   }
-  if (is_hit(Top_Next_Btn, touch.at)) {
+  if (is_hit(Top_Next_Btn, touch.at) && Top_Next_Btn->opacity() == 255) {
     go_to_next_activity();
   } else if (!Touch_Lock) {
     touched(touch.at);
@@ -67,6 +67,7 @@ void Kitty_Scene::go_to_next_activity() {
   stop_actions();
   stop_all_effects();
   play_effect("button_touch.mp3");  // the first was stopped with the rest
+  Top_Next_Btn->set_opacity(254);   // a second finger in the same moment is not another tap
   replace_scene(app::create_Loading_AD());
 }
 

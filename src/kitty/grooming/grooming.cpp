@@ -123,7 +123,6 @@ class kitty_care : public Kitty_Scene {
     play_effect("tool_fly_back.mp3");
     stop_effect(sound_id);
     teeth_particle->set_position(parked);
-    end_hair_cut_if_done();
   }
 
  private:
@@ -366,9 +365,7 @@ class kitty_care : public Kitty_Scene {
   bool remove_hair(Sprite* hair, const Hair& spot, double percent) {
     if (!reaches_untouched(hair)) return false;
     hair->set_opacity(just_hit);
-    hair->run(wait(0.5), fade_out(2), [this] {
-      if (state == State::available) end_hair_cut_if_done();  // a child lets go when nothing is left to cut
-    });
+    hair->run(wait(0.5), fade_out(2));
     resume_effect(sound_id);
     progress_bar->add_percent(percent);
     burst("hairCuttingwhite.plist", spot.burst_at);
@@ -379,11 +376,8 @@ class kitty_care : public Kitty_Scene {
 
   void stroke_tufts() {
     for (int i = 0; i < std::ssize(tufts); ++i) remove_hair(part().targets[i], tufts[i], 16.6);
-    end_hair_cut_if_done();
-  }
-
-  void end_hair_cut_if_done() {
-    if (current != hair_cut || std::ranges::any_of(part().targets, &Sprite::opacity)) return;
+    // Found done by a stroke of the held trimmer, once the last tuft has faded.
+    if (std::ranges::any_of(part().targets, &Sprite::opacity)) return;
     play_effect(meow);
     celebrate();
     send_tool_off(0.5);
