@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 sheet=${1:-docs/scenes.jpg}
-width=${2:-180}
+width=${2:-120}
 
 tools/setup.sh develop
 
