@@ -118,7 +118,7 @@ TEST(KittyScenes, TheExitPopupHoldsEveryActivityStillUntilItIsAnswered) {
     SCOPED_TRACE(std::string(scene) + " after " + sign);
     Driver game;
     game.open(scene);
-    ASSERT_TRUE(game.play_until([&] { return game.sounds(sign) == times; }));
+    ASSERT_TRUE(game.play_until([&, sign = sign, times = times] { return game.sounds(sign) == times; }));
     game.up();
     game.wait(0.6);  // for food to come
     game.command("key other");

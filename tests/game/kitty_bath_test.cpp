@@ -148,7 +148,7 @@ TEST(KittyBath, TheKittenLooksBathedWhileItIsShoweredOrLathered) {
   game.open("kitty_Bath_View");
   for (const auto& [sign, times, later, bathing] : moments) {
     SCOPED_TRACE(std::string(sign) + " " + std::to_string(times));
-    ASSERT_TRUE(game.play_until([&] { return game.sounds(sign) == times; }));
+    ASSERT_TRUE(game.play_until([&, sign = sign, times = times] { return game.sounds(sign) == times; }));
     game.wait(later);
     EXPECT_EQ(bathing_kitten_shows(game), bathing);
   }

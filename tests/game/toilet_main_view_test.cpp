@@ -40,7 +40,7 @@ TEST(ToiletMainView, AFingerThatFollowsAHintDoesItsStep) {
 // popup opened just before either must not stay behind, nor keep the rectangle banner up.
 TEST(ToiletMainView, APopupLeftOpenAsASceneComesOrGoesClosesItself) {
   constexpr const char* popup = "kitty_exit_popup_no_button.png";
-  constexpr Point home{60, 960};
+  static constexpr Point home{60, 960};
   const auto open_popup_as_teeth_come = [](Driver& game) {
     game.tap(home);  // the popup opens after the button's pulse, just before the push
     game.wait(0.1);
