@@ -106,6 +106,7 @@ TEST_F(Replay, ReportsOnlyTheSoundsThatAreCut) {
   EXPECT_EQ(game.loops(), Names{"tapbutton.mp3"});
   engine::stop_all_effects();
   EXPECT_EQ(game.subjects("sound_stop"), (Names{"RC_cheer.mp3", "Entry_SFX.mp3", "tapbutton.mp3"}));
+  EXPECT_EQ(game.events().back().fields, R"("file":"tapbutton.mp3","loop":true,"id":4)");
 }
 
 TEST_F(Replay, ReportsBrokenSoundsAsMissing) {
