@@ -1,5 +1,6 @@
 // `finish` and `fumble` judge every level, so here they are judged themselves, on a small level made for that.
 #include "engine/engine.h"
+#include "engine/runtime.h"
 #include "game/support.h"
 #include "replay/walkthrough.h"
 #include "widgets/banner.h"
@@ -13,7 +14,7 @@ constexpr Point slot{600, 200};
 constexpr Point stain_at{400, 850};  // high up, where a squeeze shifts it by more than its size
 constexpr Point tip{0, 60};
 
-enum class Variant { sound, jams, ends_with_cheer, is_lost };
+enum class Variant { sound, jams, ends_with_cheer, is_lost, pops };
 
 // Rub a small stain away; the tool then glides home and hands over to the end of the level.
 class Practice : public Scene {
@@ -56,6 +57,8 @@ class Practice : public Scene {
       play_effect("RC_cheer.mp3");
     } else if (variant_ == Variant::is_lost) {
       show_message("Fail", "Level Fail");
+    } else if (variant_ == Variant::pops) {
+      pop_scene();  // the fault of a sub-scene that replaced its level instead of covering it
     } else {
       bar_->Enter_Next_Btn();
     }
@@ -132,6 +135,16 @@ TEST(Finish, KnowsEachEndingAlsoWhenItCameBefore) {
     EXPECT_EQ(game.now(), ended_at);
     EXPECT_FALSE(game.failed());
   }
+}
+
+TEST(Finish, CountsNoPopIntoNothingAsAnEndAndGivesUpAfterHalfAnHour) {
+  Driver game;
+  open_practice(game, Variant::pops);
+  const Seconds started = game.now();
+  EXPECT_EQ(game.finish(), Outcome::stuck);
+  EXPECT_EQ(game.logs(nothing_to_pop_to), 1);
+  EXPECT_NEAR(game.now() - started, 30 * 60, 1);
+  EXPECT_TRUE(game.failed());
 }
 
 TEST(Finish, CanStopMidGesture) {

@@ -1,6 +1,9 @@
 // What holds for every row of the table of levels.
 #include "app/levels.h"
 
+#include <set>
+#include <sstream>
+
 #include "game/support.h"
 
 namespace app {
@@ -8,6 +11,23 @@ void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
 }  // namespace app
 
 namespace {
+
+// What a person can do: touch the screen, wait, press back, leave the app and return. Nothing opens a scene for them.
+void expect_a_persons_doings(const std::string& script) {
+  const std::set<std::string> plain{"wait", "down", "move", "up", "tap", "drag", "key", "background", "foreground"};
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    ASSERT_TRUE(plain.contains(verb)) << line;
+    int points = verb == "drag" ? 2 : verb == "down" || verb == "move" || verb == "tap" ? 1 : 0;
+    for (Point at; points-- > 0;) {
+      ASSERT_TRUE(words >> at.x >> at.y) << line;
+      ASSERT_TRUE(engine::canvas.contains(at)) << line;
+    }
+  }
+}
 
 class EveryLevel : public testing::TestWithParam<app::Level> {
  protected:
@@ -52,6 +72,7 @@ TEST_P(EveryLevel, PlaysTheSameFromItsRecordedInput) {
     script = inputs_of(game);
     doings = doings_of(game);
   }
+  expect_a_persons_doings(script);
   Driver again({.seed = 5});
   again.open(level);
   again.command(script + "look");

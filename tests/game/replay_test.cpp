@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
-#include "engine/services.h"
+#include "engine/engine.h"
 #include "game/support.h"
 
 namespace {
@@ -58,6 +60,57 @@ TEST_F(Replay, DoesNothingForABadCommand) {
   EXPECT_EQ(game.scene(), "");
 }
 
+// Programs outside this repository read each event's fields by these names.
+TEST_F(Replay, GivesEachEventItsFields) {
+  const std::map<std::string, Names> published{
+      {"done", {}},
+      {"scene", {"name"}},
+      {"sound", {"file", "loop", "id"}},
+      {"sound_stop", {"file", "loop", "id"}},
+      {"music", {"file"}},
+      {"java", {"method", "args"}},
+      {"store", {"key", "value"}},
+      {"log", {"text"}},
+      {"message", {"title", "text"}},
+      {"missing", {"file"}},
+      {"nodes", {"scene", "nodes", "picture", "box", "visible", "opacity", "text", "percent"}},
+      {"input", {"command"}},
+      {"finished", {"scene"}},
+      {"lost", {"scene"}},
+      {"stuck", {"scene"}},
+      {"exit", {}},
+      {"error", {"text", "line"}},
+  };
+  std::set<std::string> seen;
+  const auto read = [&](const Driver& game) {
+    for (const replay::Event& event : game.events()) {
+      const auto fields = published.find(event.kind);
+      ASSERT_NE(fields, published.end()) << event.kind;
+      for (const std::string& name : fields->second) {
+        EXPECT_NE(event.fields.find('"' + name + "\":"), std::string::npos) << event.kind << ": " << event.fields;
+      }
+      seen.insert(event.kind);
+    }
+  };
+  {
+    Driver game;
+    game.open("Gift_View");
+    game.finish();
+    game.command("wait 4\nlook\njump");  // the loading screen shows a bar and a label
+    engine::running_scene()->add<engine::Sprite>("nowhere.png");
+    game.open("Gift_View");
+    engine::show_message("Fail", "Level Fail");
+    game.finish();
+    read(game);
+  }
+  Driver game;
+  game.open("Main_Screen");
+  game.finish();
+  game.key_back();
+  read(game);
+  EXPECT_EQ(seen.size(), published.size());
+}
+
 TEST_F(Replay, RefusesBadUsage) {
   for (const char* arguments : {"--fast", "--seed x", "--frame 768", "--frame 0x10", "--assets nowhere", "no-script"}) {
     const Result result = run_program(arguments, "launch\n");
@@ -106,6 +159,7 @@ TEST_F(Replay, ReportsOnlyTheSoundsThatAreCut) {
   EXPECT_EQ(game.loops(), Names{"tapbutton.mp3"});
   engine::stop_all_effects();
   EXPECT_EQ(game.subjects("sound_stop"), (Names{"RC_cheer.mp3", "Entry_SFX.mp3", "tapbutton.mp3"}));
+  EXPECT_EQ(game.events().back().fields, R"("file":"tapbutton.mp3","loop":true,"id":4)");
 }
 
 TEST_F(Replay, ReportsBrokenSoundsAsMissing) {

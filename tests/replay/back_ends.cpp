@@ -10,12 +10,15 @@ std::string json_flag(bool flag) { return flag ? "true" : "false"; }
 
 }  // namespace
 
+void Speakers::report(std::string_view kind, engine::SoundId id, const Effect& effect) {
+  journal_.record(kind, effect.file,
+                  {{"file", json_text(effect.file)}, {"loop", json_flag(effect.loop)}, {"id", std::to_string(id)}});
+}
+
 bool Speakers::play(engine::SoundId id, const std::filesystem::path& file, bool loop) {
   const std::optional<Seconds> seconds = length(file);
   if (!seconds) return false;
-  const std::string name = file.filename();
-  playing_[id] = {name, loop, *seconds};
-  journal_.record("sound", name, {{"file", json_text(name)}, {"loop", json_flag(loop)}, {"id", std::to_string(id)}});
+  report("sound", id, playing_[id] = {file.filename(), loop, *seconds});
   return true;
 }
 
@@ -26,8 +29,7 @@ bool Speakers::play_music(const std::filesystem::path& file) {
 }
 
 void Speakers::stop(engine::SoundId id) {
-  if (const auto cut = playing_.extract(id))
-    journal_.record("sound_stop", cut.mapped().file, {{"id", std::to_string(id)}});
+  if (const auto cut = playing_.extract(id)) report("sound_stop", id, cut.mapped());
 }
 
 void Speakers::set_paused(engine::SoundId id, bool paused) {

@@ -33,6 +33,7 @@ class Speakers : public engine::Speakers {
   };
 
   std::optional<Seconds> length(const std::filesystem::path& file);
+  void report(std::string_view kind, engine::SoundId id, const Effect& effect);
 
   Journal& journal_;
   std::map<engine::SoundId, Effect> playing_;

@@ -149,8 +149,10 @@ std::optional<Outcome> Player::outcome() {
   for (events_read_ = std::max(events_read_, stage_.level_start()); events_read_ < events.size(); ++events_read_) {
     const Event& event = events[events_read_];
     if (event.kind == "message") return Outcome::lost;
-    // A sub-scene that was opened by itself has come to its end.
-    if (event.kind == "log" && event.subject == engine::nothing_to_pop_to) return Outcome::finished;
+    // A sub-scene that was opened by itself has come to its end. In a level opened whole, the same pop is a fault.
+    if (event.kind == "log" && event.subject == engine::nothing_to_pop_to && stage_.began_in_sub_scene()) {
+      return Outcome::finished;
+    }
     if (event.kind == "sound" && events_read_ >= stage_.scene_start() && event.subject == round().ending.cheer) {
       return Outcome::finished;
     }

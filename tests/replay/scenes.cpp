@@ -66,4 +66,6 @@ bool is_known_scene(std::string_view name) { return find_scene(name) != nullptr;
 
 bool is_menu(std::string_view name) { return find_in(menus, name) != nullptr; }
 
+bool is_sub_scene(std::string_view name) { return find_in(later_scenes, name) != nullptr; }
+
 }  // namespace replay

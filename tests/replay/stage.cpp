@@ -160,6 +160,7 @@ void Stage::open(const std::string& name) {
   engine::resume_game();  // an exit popup may have paused it
   engine::replace_scene(prepare_scene(name));
   level_start_ = journal_.events().size();
+  began_in_sub_scene_ = is_sub_scene(name);
   run();
 }
 
@@ -230,7 +231,10 @@ void Stage::run(long frames) {
 void Stage::scene_changed(const engine::Scene& scene) {
   scene_ = scene.name();
   scene_start_ = journal_.events().size();
-  if (is_menu(scene_)) level_start_ = scene_start_;
+  if (is_menu(scene_)) {
+    level_start_ = scene_start_;
+    began_in_sub_scene_ = false;
+  }
   journal_.note("scene", "name", scene_);
 }
 

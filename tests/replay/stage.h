@@ -27,6 +27,8 @@ class Stage {
   const std::string& scene() const { return scene_; }
   std::size_t scene_start() const { return scene_start_; }  // these two count events
   std::size_t level_start() const { return level_start_; }
+  // The level began with `open` of one of its sub-scenes, which has then no scene to return to.
+  bool began_in_sub_scene() const { return began_in_sub_scene_; }
 
  private:
   struct Film {
@@ -63,6 +65,7 @@ class Stage {
   std::string scene_;
   std::size_t scene_start_ = 0;
   std::size_t level_start_ = 0;
+  bool began_in_sub_scene_ = false;
   std::optional<Sight> sight_;  // until the next frame
   std::optional<Film> film_;
 };
