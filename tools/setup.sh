@@ -13,7 +13,7 @@ to_play=(
 )
 to_test=(
   libgtest-dev libgmock-dev libsdl2-image-dev default-jdk-headless
-  xvfb xdotool xauth clang-format
+  xvfb xdotool xauth x11-utils clang-format
 )
 to_fuzz=(clang libclang-rt-14-dev llvm)  # llvm puts names to the addresses in a report
 to_develop=(imagemagick clang-tidy)

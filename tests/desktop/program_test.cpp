@@ -1,5 +1,7 @@
 // The real program, from the outside.
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "desktop/virtual_screen.h"
 #include "platform/desktop/viewport.h"
@@ -112,6 +114,26 @@ TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
   EXPECT_EQ(game.wait(), 0);
   EXPECT_EQ(game.errors(), "");
   EXPECT_TRUE(fs::exists(scratch / "marvendo/store.json"));
+}
+
+// A window manager marks a minimised window so. The first screen's bar takes five seconds, and then the play button
+// comes in.
+TEST_F(WindowTest, WhileMinimisedTheGameStandsStill) {
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
+  std::string window = screen.xdotool("search --name ^Marvendo$");
+  window = window.substr(0, window.find('\n'));
+  const auto mark = [&](const Words& change) {
+    Words command{screen.display_setting(), "xprop", "-id", window};
+    command.insert(command.end(), change.begin(), change.end());
+    EXPECT_EQ(Process(command).wait(), 0);
+  };
+  mark({"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"});
+  std::this_thread::sleep_for(std::chrono::seconds(12));
+  mark({"-remove", "_NET_WM_STATE"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // for a fresh frame
+  EXPECT_FALSE(shows("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_EQ(game.errors(), "");
 }
 
 TEST_F(WindowTest, TheCheckUpIsPlayedToItsEndWithTheMouse) {

@@ -199,5 +199,14 @@ TEST_F(Files, EffectsHaveIdsOfTheirOwnAndFinishedOnesAreLeftAlone) {
   EXPECT_THAT(notes.playing, IsEmpty());
 }
 
+// The screens start their own tune whenever none plays, so a paused one must still count.
+TEST_F(Files, MusicCountsAsPlayingWhilePausedAndWithoutASoundDevice) {
+  play_music("absent.mp3");
+  EXPECT_FALSE(music_is_playing());
+  play_music("s.mp3");  // the notes play no music, as a machine without a sound device does not
+  pause_music();
+  EXPECT_TRUE(music_is_playing());
+}
+
 }  // namespace
 }  // namespace engine
