@@ -28,7 +28,7 @@ enum class Step {
 };
 
 // What `Change_Animation` shows when it next runs: a look that is asked for, or the same look once shown.
-enum Anim_Select {
+enum Kitten_Look {
   idle = 0,
   bath_look = 1,
   bath_shown = 2,
@@ -626,7 +626,7 @@ class kitty_Bath_View : public Bathroom_Scene {
 
   Step step = Step::pull_plug;
   bool Rub_Sound_On = false;
-  int Anim_Select = idle;
+  Kitten_Look Anim_Select = idle;
   SoundId Brush_Sound_Id = 0;
 
   std::vector<Spot> Tub_Dirt;
