@@ -170,7 +170,7 @@ class After_Bath_View : public Bathroom_Scene {
 
   void View_Cmplt() {
     play_effect("win.mp3");
-    add<Particles>("paperparticle.plist", {384, 1024}, {.z = 12});
+    add<Particles>("paperparticle.plist", {384, 1024})->set_global_z(12);
     Top_Next_Btn->set_visible(true);
   }
 

@@ -84,7 +84,7 @@ Action pouring(int index) {
 
 class cake_making : public Tool_Scene {
  public:
-  cake_making() : Tool_Scene("cake_making", {.icon_spot = 2, .hint_z = 2000}, {.exit_x = -500}) {
+  cake_making() : Tool_Scene("cake_making", {.icon_spot = 2, .hint_z = 2000, .icon_frame_z = 190}, {.exit_x = -500}) {
     add<Sprite>("CM_Bg.png", canvas_centre);
     rabbit = add_rig(*this, {"rabbit.json", "rabbit.atlas"}, "normal_animation", {295.2, 996.06});
     add<Sprite>("CM_Table.png", {canvas_centre.x, 215.44});

@@ -52,7 +52,10 @@ constexpr Point scales_point{450, 164.96};
 
 class Care_View : public Ward_Scene {
  public:
-  Care_View() : Ward_Scene("Care_View", {.icon_spot = 2}, {.exit_x = exit_x, .thumb_z = 3, .in_hand_z = 13}, ward) {
+  // Nothing here reads its shuffle, but making it moves on the shuffles of the levels after.
+  Care_View()
+      : Ward_Scene("Care_View", {.icon_spot = 2, .shuffled = 9}, {.exit_x = exit_x, .thumb_z = 3, .in_hand_z = 13},
+                   ward) {
     add<Sprite>("CV_View.png", canvas_centre);
     auto* baby = add<Sitting_Baby>({}, {411.6, 449}, {.z = 2});
     baby->add<Sprite>("CV_Use_Tool_8.png", {284, 124.81});

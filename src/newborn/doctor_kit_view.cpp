@@ -129,7 +129,7 @@ class DoctorKit_View : public Packing_Scene {
   void add_bees() {
     Bee = add_spots(*this, "DK_Tool_Dirt_1_1.png", Bee_Pos, {.z = 12});
     for (std::size_t i = 0; i < Bee.size(); ++i) Bee_Animation(Bee[i], i % 2 == 0 ? Drift::up : Drift::right);
-    Bg_Back->run(forever(SoundAction::create("HS_Fly_Bee.mp3", 6.61)));
+    Bg_Back->run(forever(SoundAction::create("HS_Fly_Bee.mp3", 6.61, &Buzz_Id)));
   }
 
   static void Bee_Animation(Sprite* bee, Drift first) {
@@ -230,6 +230,7 @@ class DoctorKit_View : public Packing_Scene {
     show_arrow_hint();
     if (first_of(Bee, is_dirty)) return;
     Bg_Back->stop_actions();
+    stop_effect(Buzz_Id);  // stopping its action leaves the buzz playing
     Contact_Dot->set_scale(1);
     put_out(Spray_Particle);
     complete_rubbing(tool(spray), 0.1, [this] {
@@ -409,6 +410,7 @@ class DoctorKit_View : public Packing_Scene {
   }
 
   Sprite* Bg_Back = nullptr;  // runs the buzzing
+  SoundId Buzz_Id = 0;
   Particles* Spray_Particle = nullptr;
   Particles* Dust_Particle = nullptr;
   Particles* Cobweb_Particle = nullptr;

@@ -98,4 +98,19 @@ TEST(CakeMaking, ABowlCannotBeTakenOnItsWayToBePoured) {
   }
 }
 
+TEST(CakeMaking, TheIconFrameStaysInSightOverTheClockOfEitherLevel) {
+  for (const char* level : {"cake_making", "Baby_Born_View"}) {
+    SCOPED_TRACE(level);
+    Driver game;
+    show_banner(game);
+    game.open(level);
+    ASSERT_TRUE(game.play_until([&] { return game.look().shows("CM_Clock.png"); }));
+    const auto& things = game.look().things;
+    const auto drawn = [&](const char* picture) {  // how many are drawn before it
+      return std::ranges::find(things, picture, &replay::Thing::picture) - things.begin();
+    };
+    EXPECT_GT(drawn("Frame.png"), drawn("CM_Clock.png"));
+  }
+}
+
 }  // namespace

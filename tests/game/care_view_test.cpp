@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/hints.h"
 
 namespace {
@@ -59,6 +61,16 @@ TEST(CareView, TheRingShowsInFrontOfTheBaby) {
     if (thing.picture == "TV_Character.png" || thing.picture == "BB_red_round.png") order.push_back(thing.picture);
   }
   EXPECT_EQ(order, (Names{"TV_Character.png", "BB_red_round.png"}));
+}
+
+TEST(CareView, ShufflesNineNumbersAsItIsBuilt) {
+  Driver game;
+  game.open(care);
+  std::vector<int> shuffled;
+  for (const std::string& line : game.subjects("log")) {
+    if (replay::matches("random_no *", line)) shuffled.push_back(std::stoi(line.substr(10)));
+  }
+  EXPECT_THAT(shuffled, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "game/hints.h"
 #include "walkthroughs/packing.h"
 
@@ -118,6 +121,19 @@ TEST(DoctorKitView, AThingTakenEarlyGetsNoLateHint) {
   game.wait(0.2);
   EXPECT_TRUE(game.look().shows("arrow.png"));
   EXPECT_FALSE(game.look().shows(hint_hand));
+}
+
+TEST(DoctorKitView, TheBuzzingEndsWithTheLastBee) {
+  Driver game;
+  game.open("DoctorKit_View");
+  ASSERT_TRUE(game.play_until([&] { return !game.look().shows("DK_Tool_Dirt_1_*"); }));
+  const Seconds gone = game.now();
+  game.up();
+  game.wait(7);
+  const auto buzz = std::ranges::find(game.events() | std::views::reverse, "HS_Fly_Bee.mp3", &replay::Event::subject);
+  ASSERT_NE(buzz.base(), game.events().begin());
+  EXPECT_EQ(buzz->kind, "sound_stop");
+  EXPECT_LE(buzz->t, gone);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ Newborn_Scene::Newborn_Scene(std::string class_name, const Frame& frame)
     coin->Home_Btn->set_position({60, 60});
     coin->More_Btn->set_position({180, 60});
   }
+  if (frame.shuffled > 0) coin->generate_random(frame.shuffled);
   widgets::viewScale(*this);
   widgets::add_newborn_icon_advert(*this, frame.icon_spot, frame.icon_frame_z);
   EnabledKeyBack();

@@ -23,7 +23,8 @@ struct Frame {
   int icon_spot;  // 1 to 3
   Buttons buttons = Buttons::top;
   int hint_z = 100;
-  int icon_frame_z = 100;
+  int icon_frame_z = 100;  // 190 where a clock overlay (150) would hide it
+  int shuffled = 0;        // how many numbers the bar shuffles into `random_no` as the scene is built
 };
 
 class Newborn_Scene : public app::Screen {

@@ -9,12 +9,16 @@ namespace {
 
 constexpr Point item_in_bubble{96, 92.22};
 
+// The requests come in the order of the shuffle.
+Frame shuffling(Frame frame, std::size_t items) {
+  frame.shuffled = static_cast<int>(items);
+  return frame;
+}
+
 }  // namespace
 
 Packing_Scene::Packing_Scene(std::string class_name, const Frame& frame, const Tray& tray, const Packing_Plan& plan)
-    : Tool_Scene(std::move(class_name), frame, tray), plan_(plan) {
-  coin->generate_random(static_cast<int>(plan.homes.size()));
-}
+    : Tool_Scene(std::move(class_name), shuffling(frame, plan.homes.size()), tray), plan_(plan) {}
 
 void Packing_Scene::add_items_and_bubble() {
   const Spots items = add_spots(*this, plan_.picture, plan_.homes, {.z = plan_.item_z, .tag = used});
