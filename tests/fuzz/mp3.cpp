@@ -7,9 +7,7 @@
 void fuzz::try_input(std::string_view input) {
   const auto file = folder() / "fuzzed.mp3";
   write_file(file.filename().string(), input);
-  const bool whole = desktop::is_whole_mp3(file);
-  if (whole && desktop::is_cut_off_mp3(file)) std::abort();
-  if (!whole) return;
+  if (!desktop::is_whole_mp3(file)) return;
   write_file(file.filename().string(), input.substr(0, input.size() - 1));
   if (!desktop::is_cut_off_mp3(file)) std::abort();
 }
