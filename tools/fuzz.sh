@@ -1,8 +1,9 @@
 #!/bin/bash
-# Fuzzes the loaders of atlas, skeleton, particle and store files, each for SECONDS, under AddressSanitizer and UBSan.
-# Inputs that fail are kept in build-fuzz/findings/. To repeat one, give it to its program.
+# Fuzzes the loaders of atlas, skeleton, particle, picture, font and store files and the walk over an MP3's frames, each
+# for SECONDS, under AddressSanitizer and UBSan. Inputs that fail are kept in build-fuzz/findings/. To repeat one, give
+# it to its program.
 #
-#   [JOBS=2] tools/fuzz.sh [SECONDS]      (default: 60)
+#   [JOBS=2] tools/fuzz.sh [SECONDS] [KIND...]      (default: 60, every kind)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -11,8 +12,12 @@ tools/setup.sh fuzz
 cmake --preset fuzz --log-level=WARNING
 cmake --build --preset fuzz
 
-mkdir -p build-fuzz/findings build-fuzz/corpus/{atlas,json,plist,store}
+mkdir -p build-fuzz/findings build-fuzz/corpus/{atlas,font,json,mp3,plist,png,store}
 cp build/assets/*.plist build-fuzz/corpus/plist/
+find build/assets/ -name '*.png' -size -6k -exec cp {} build-fuzz/corpus/png/ \;
+find build/assets/ -name '*.mp3' -size -8k -exec cp {} build-fuzz/corpus/mp3/ \;
+cp build/assets/*.[tT][tT][fF] build-fuzz/corpus/font/
+{ printf true && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_true.ttf
 # A skeleton's file is tried with its baked partner, which the first line names. Large ones would only be slow.
 find build/assets/ \( -name '*.json' -o -name '*.atlas' \) -size -24k -printf '%f\n' | while read -r file; do
   { echo "${file%.*}" && cat "build/assets/$file"; } >"build-fuzz/corpus/${file##*.}/$file"
@@ -20,12 +25,16 @@ done
 echo '{"sound": true, "count": -12}' >build-fuzz/corpus/store/store.json
 
 run_one() {
-  local kind=$1 status=0
+  local kind=$1 status=0 words=tests/fuzz/words.dict
+  [[ -f tests/fuzz/$kind.dict ]] && words=tests/fuzz/$kind.dict  # the binary formats have their own
   "build-fuzz/bin/fuzz_$kind" "build-fuzz/corpus/$kind" -max_total_time="$seconds" -timeout=20 \
-    -dict=tests/fuzz/words.dict -artifact_prefix="build-fuzz/findings/$kind-" &>"build-fuzz/$kind.log" || status=1
+    -dict="$words" -artifact_prefix="build-fuzz/findings/$kind-" &>"build-fuzz/$kind.log" || status=1
   echo "$kind: $(grep -E '^(Done|SUMMARY)' "build-fuzz/$kind.log") (build-fuzz/$kind.log)"
   return $status
 }
 export -f run_one
 
-printf '%s\n' plist json atlas store | xargs -n 1 -P "${JOBS:-2}" bash -c 'run_one "$1"' run_one
+shift $(($# > 0))
+kinds=("$@")
+((${#kinds[@]} > 0)) || kinds=(plist json atlas store png mp3 font)
+printf '%s\n' "${kinds[@]}" | xargs -n 1 -P "${JOBS:-2}" bash -c 'run_one "$1"' run_one

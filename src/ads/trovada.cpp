@@ -32,10 +32,14 @@ void Trovada::showBannerAdsTop() { call("bannerAdTop"); }
 
 void Trovada::hideBannerAds() { call("hideBanner"); }
 
+// Real banners take well under a sixth of the frame. A taller one, or one of negative height, is the host's mistake:
+// it would squeeze the scene past play or turn it over, so it counts as none.
 int Trovada::getBannerHeight() {
+  constexpr double tallest_share = 0.25;  // of the frame's height
   std::istringstream answer(ask("bannerHeight"));
   int height = 0;
-  return answer >> height ? height : 0;
+  if (!(answer >> height)) return 0;
+  return height >= 0 && height <= tallest_share * app::state.Device_Resosultion_Height ? height : 0;
 }
 
 void Trovada::showRectangleBanner(rectangleBannerPostion position) { call("showRectangleBanner", {position}); }

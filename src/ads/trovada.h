@@ -23,7 +23,8 @@ class Trovada {
 
   static void showBannerAdsTop();
   static void hideBannerAds();
-  static int getBannerHeight();  // pixels; 0 unless the host's answer starts with a number that fits an int
+  // Pixels; 0 unless the host's answer starts with a number that fits an int and leaves most of the frame to play in.
+  static int getBannerHeight();
   static void showRectangleBanner(rectangleBannerPostion position = standard_position);
   static void hideRectangleBanner();
 

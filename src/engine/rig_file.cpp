@@ -30,6 +30,14 @@ double number(const json& object, const char* key, double otherwise = 0) {
   return object.contains(key) ? checked(object[key]) : otherwise;
 }
 
+// Iterating a list would make names of its indices, and a number would give one entry with no name.
+const json& named_entries(const json& value, const std::string& where) {
+  if (value.is_object() || value.is_null()) return value;
+  const std::string type = value.type_name();
+  const char* article = type.find_first_of("aeiou") == 0 ? "an " : "a ";
+  throw std::runtime_error(where + " is " + article + type + ", not named entries");
+}
+
 int index_of(const Names& names, const std::string& name, const char* kind) {
   const auto found = names.find(name);
   if (found == names.end()) throw std::runtime_error(std::string("unknown ") + kind + " " + name);
@@ -63,7 +71,9 @@ class Reader {
       const int index = slots_.at(slot.at("name"));
       rig_.setup.slots[index].piece = piece_named(index, part(slot, "attachment"));
     }
-    for (const auto& [name, animation] : part(file, "animations").items()) read_animation(name, animation);
+    for (const auto& [name, animation] : named_entries(part(file, "animations"), "animations").items()) {
+      read_animation(name, animation);
+    }
     for (const char* constraints : {"ik", "transform", "path"}) {
       if (!part(file, constraints).empty()) pass_over(constraints);
     }
@@ -148,14 +158,15 @@ class Reader {
         {{"slots", "color"}, color}};
 
     Rig::Animation& animation = rig_.animations[name];
-    for (const auto& [group, targets] : source.items()) {
+    const std::string where = "animations." + name;
+    for (const auto& [group, targets] : named_entries(source, where).items()) {
       if (group != "bones" && group != "slots") {
         pass_over(group);
         continue;
       }
-      for (const auto& [target, timelines] : targets.items()) {
+      for (const auto& [target, timelines] : named_entries(targets, where + '.' + group).items()) {
         const int index = group == "bones" ? index_of(bones_, target, "bone") : index_of(slots_, target, "slot");
-        for (const auto& [kind, keys] : timelines.items()) {
+        for (const auto& [kind, keys] : named_entries(timelines, where + '.' + group + '.' + target).items()) {
           const auto channel = channels.find({group, kind});
           if (channel == channels.end()) {
             pass_over(kind);

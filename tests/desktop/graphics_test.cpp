@@ -155,9 +155,18 @@ TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
   EXPECT_EQ(graphics.measure(line), size);
   EXPECT_TRUE(graphics.typeset(line));
 
-  for (const auto& font : damaged_copies(line.font, scratch)) {
-    EXPECT_FALSE(graphics.measure({"100%", font, 50})) << font;
-    EXPECT_FALSE(graphics.typeset({"100%", font, 50})) << font;
+  // The tag "true" marks a TrueType font as well as 0x00010000 does.
+  std::string tagged = read_file(line.font);
+  tagged.replace(0, 4, "true");
+  const Scratch elsewhere;
+  const fs::path other = write_file(elsewhere / "tagged.ttf", tagged);
+  EXPECT_EQ(graphics.measure({"100%", other, 50}), size);
+
+  for (const fs::path& good : {line.font, other}) {
+    for (const auto& font : damaged_copies(good, good == other ? elsewhere : scratch)) {
+      EXPECT_FALSE(graphics.measure({"100%", font, 50})) << font;
+      EXPECT_FALSE(graphics.typeset({"100%", font, 50})) << font;
+    }
   }
 }
 

@@ -166,6 +166,28 @@ TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
   }
 }
 
+TEST_F(Files, AnimationsWithoutNamesAreOneWarningThatSaysWhere) {
+  const std::string animations = rig.substr(rig.find(R"("animations")"));
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("animations": [["rise"]]})", "animations is an array, not named entries"},
+      {R"("animations": {"rise": [{"bones": {}}]}})", "animations.rise is an array, not named entries"},
+      {R"("animations": {"rise": {"bones": {"arm": [[]]}}}})",
+       "animations.rise.bones.arm is an array, not named entries"},
+      {R"("animations": {"rise": {"slots": 7}}})", "animations.rise.slots is a number, not named entries"},
+  };
+  int count = 0;
+  for (const auto& [replacement, reason] : cases) {
+    const std::string file = "listed" + std::to_string(++count) + ".json";
+    write(file, with(rig, animations, replacement));
+    notes.warned.clear();
+    notes.reasons.clear();
+    skeleton(file)->play("rise");
+    pass(0.1);
+    EXPECT_THAT(notes.warned, ElementsAre(file));
+    EXPECT_THAT(notes.reasons, ElementsAre(reason)) << replacement;
+  }
+}
+
 TEST_F(Files, AnAbsurdlyLargePictureDoesNotReachTheBackEnd) {
   write("huge.json", with(rig, R"("x": 100)", R"("scaleX": 1e6, "scaleY": 1e6, "rotation": 30)"));
   skeleton("huge.json");

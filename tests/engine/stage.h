@@ -49,9 +49,12 @@ struct Notes : Graphics, Speakers, Console {
   bool is_playing(SoundId id) override { return playing.contains(id); }
   void stop(SoundId id) override { EXPECT_EQ(playing.erase(id), 1U); }
   void set_paused(SoundId id, bool on) override { on ? void(paused.insert(id)) : void(paused.erase(id)); }
-  void warn(const std::string& file, const std::string&) override { warned.push_back(file); }
+  void warn(const std::string& file, const std::string& reason) override {
+    warned.push_back(file);
+    reasons.push_back(reason);
+  }
 
-  std::vector<std::string> decoded, warned;
+  std::vector<std::string> decoded, warned, reasons;
   std::vector<Drawn> drawn;
   std::set<SoundId> playing, paused;
   int textures_alive = 0;

@@ -16,7 +16,7 @@ using namespace engine;
 
 constexpr SDL_Rect viewport{0, 0, 48, 64};
 
-// Decoding would take nearly all the time, so every picture looks like one small one.
+// Decoding would take nearly all the time, so every picture but the fuzzed one looks like one small one.
 class QuickGraphics : public desktop::SdlGraphics {
  public:
   QuickGraphics()
@@ -25,7 +25,11 @@ class QuickGraphics : public desktop::SdlGraphics {
                     viewport) {}
 
   std::vector<std::unique_ptr<Texture>> decode(std::span<const fs::path> files) override {
-    return SdlGraphics::decode(std::vector<fs::path>(files.size(), folder() / "particle_confetti.png"));
+    std::vector<fs::path> quick;
+    for (const fs::path& file : files) {
+      quick.push_back(file.filename() == fuzzed_picture ? file : folder() / "particle_confetti.png");
+    }
+    return SdlGraphics::decode(quick);
   }
 };
 

@@ -13,6 +13,8 @@ namespace fuzz {
 // Each target defines this.
 void try_input(std::string_view input);
 
+inline const std::string fuzzed_picture = "fuzzed.png";  // the one picture that the bench decodes as it is
+
 const std::filesystem::path& folder();  // a copy of the baked assets, which goes with the process
 void write_file(const std::string& name, std::string_view bytes);  // into that folder
 

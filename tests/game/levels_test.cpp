@@ -47,6 +47,17 @@ TEST_P(EveryLevel, IsPlayedToItsEndUnderABanner) {
   expect_finishes(game);
 }
 
+// The host's answer comes from outside; one that leaves no room to play counts as no banner. A quarter still squeezes.
+TEST_P(EveryLevel, IsPlayedToItsEndWhateverBannerTheHostReports) {
+  for (const char* banner : {"-5000", "1024", "2000", "99999", "256"}) {
+    SCOPED_TRACE(std::string("bannerHeight ") + banner);
+    Driver game;
+    game.command(std::string("answer isIconLoaded YES\nanswer bannerHeight ") + banner);
+    game.open(level);
+    expect_finishes(game);
+  }
+}
+
 TEST_P(EveryLevel, SurvivesFumbling) {
   unsigned seed = 0;
   for (const int seconds : {20, 60, 150, 400}) {

@@ -128,6 +128,31 @@ TEST(Banner, SqueezesAScreenOnceTowardItsBottomEdge) {
   }
 }
 
+TEST(Banner, AHeightThatLeavesNoSensibleFrameCountsAsNoBanner) {
+  constexpr engine::Size frame{900, 1600};
+  const auto backdrop = [](const Driver& game) { return game.look().find("kitty_main_screen_bg.png")->box; };
+  replay::Rect whole;
+  {
+    Driver game({.frame = frame});
+    game.open("Main_Screen");
+    whole = backdrop(game);
+  }
+  const struct {
+    const char* banner;
+    double scale;
+  } cases[] = {{"400", 0.75}, {"401", 1}, {"-1", 1}, {"-5000", 1}, {"1600", 1}, {"2000", 1}, {"99999", 1}};
+  for (const auto& [banner, scale] : cases) {
+    SCOPED_TRACE(banner);
+    Driver game({.frame = frame});
+    game.command(std::string("answer isIconLoaded YES\nanswer bannerHeight ") + banner);
+    game.open("Main_Screen");
+    game.wait(1.1);
+    EXPECT_NEAR(backdrop(game).top(), whole.top() * scale, 0.01);
+    EXPECT_NEAR(backdrop(game).height, whole.height * scale, 0.01);
+    EXPECT_EQ(Adverts(game).icon.empty(), scale == 1) << "the icon advert goes with the squeeze";
+  }
+}
+
 TEST(Banner, TheIconAdvertFollowsTheSqueezeAndNeedsATallEnoughBanner) {
   const struct {
     const char* screen;

@@ -60,9 +60,9 @@ bool is_cut_off_mp3(const std::filesystem::path& file) { return follow_frames(fi
 bool is_whole_mp3(const std::filesystem::path& file) { return follow_frames(file) == Mp3::whole; }
 
 bool is_cut_off_font(const std::filesystem::path& file) {
-  constexpr std::uintmax_t truetype = 0x00010000;
+  constexpr std::uintmax_t truetype = 0x00010000, truetype_too = 0x74727565;  // the second spells "true"
   std::ifstream stream(file, std::ios::binary);
-  if (read_big_endian(stream, 4) != truetype) return false;
+  if (const auto tag = read_big_endian(stream, 4); tag != truetype && tag != truetype_too) return false;
   auto tables = read_big_endian(stream, 2);
   stream.ignore(6);
   std::error_code ignored;
