@@ -32,7 +32,7 @@ void Trovada::showBannerAdsTop() { call("bannerAdTop"); }
 
 void Trovada::hideBannerAds() { call("hideBanner"); }
 
-// Real banners take well under a sixth of the frame. A taller one, or one of negative height, is the host's mistake:
+// Real banners take a seventh of the frame at the most. A taller one, or one of negative height, is the host's mistake:
 // it would squeeze the scene past play or turn it over, so it counts as none.
 int Trovada::getBannerHeight() {
   constexpr double tallest_share = 0.25;  // of the frame's height
