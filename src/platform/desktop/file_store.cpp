@@ -251,19 +251,22 @@ void FileStore::flush() {
   }
 }
 
-// Under the lock: what the file holds now, with this process's changes over it.
+// Under the lock: what the file holds now, over what this process knew, with this process's changes over both. So
+// nothing it knew is lost if the file has gone or been kept aside meanwhile.
 std::error_code FileStore::merge_and_write() {
   std::error_code error;
   fs::create_directories(directory_, error);
   if (error) return error;
   const Descriptor folder = locked_folder(directory_);
   if (!folder) return last_error();
-  std::optional<Values> merged = load(folder.get());
-  if (!merged) return {};  // it is to be left alone, which has been said
-  for (const auto& [key, value] : changes_) (*merged)[key] = value;
-  error = replace_store(folder.get(), directory_, to_text(*merged));
+  const std::optional<Values> written = load(folder.get());
+  if (!written) return {};  // it is to be left alone, which has been said
+  Values merged = values_;
+  for (const auto& [key, value] : *written) merged[key] = value;
+  for (const auto& [key, value] : changes_) merged[key] = value;
+  error = replace_store(folder.get(), directory_, to_text(merged));
   if (!error) {
-    values_ = std::move(*merged);
+    values_ = std::move(merged);
     changes_.clear();
   }
   return error;
