@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
@@ -25,8 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, engine::Store::Value>;
 
-constexpr std::string_view store_name = "store.json";
-constexpr std::string_view draft_prefix = "store.json.draft-";  // and six letters of mkstemp's
+constexpr const char* store_name = "store.json";
+constexpr std::string_view draft_pattern = "store.json.draft-XXXXXX";  // mkstemp fills in the X's
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -63,12 +64,14 @@ void tidy_drafts(int folder) {
   if (!listing) return;
   while (const dirent* entry = readdir(listing.get())) {
     const std::string_view name = entry->d_name;
-    const std::string_view number = name.substr(std::min(name.size(), store_name.size() + 1));
+    const std::string_view number = name.substr(std::min(name.size(), std::strlen(store_name) + 1));
     pid_t owner = 0;
     const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
     const bool older = name.starts_with(std::string(store_name) + '.') && fault == std::errc() &&
                        end == number.data() + number.size() && kill(owner, 0) != 0 && errno == ESRCH;
-    if (older || (name.starts_with(draft_prefix) && name.size() == draft_prefix.size() + 6)) {
+    const bool draft =
+        name.size() == draft_pattern.size() && name.starts_with(draft_pattern.substr(0, name.size() - 6));
+    if (older || draft) {
       unlinkat(folder, entry->d_name, 0);
     }
   }
@@ -133,14 +136,13 @@ bool write_all(int file, std::string_view text) {
 // The text goes into a new file of this process's own, made where no link can lead it, and is then renamed, so a
 // reader finds all of the old or of the new. The folder is synced so that the rename, too, outlasts a crash.
 std::error_code replace_store(int folder, const fs::path& directory, const std::string& text) {
-  std::string draft = directory / draft_prefix;
-  draft += "XXXXXX";
+  std::string draft = directory / draft_pattern;
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file) return last_error();
   const std::string name = fs::path(draft).filename();
   std::error_code error;
   if (!write_all(file.get(), text) || fsync(file.get()) != 0 ||
-      renameat(folder, name.c_str(), folder, std::string(store_name).c_str()) != 0) {
+      renameat(folder, name.c_str(), folder, store_name) != 0) {
     error = last_error();
     unlinkat(folder, name.c_str(), 0);
   } else if (fsync(folder) != 0) {
@@ -183,7 +185,12 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
   if (auto values = load(folder.get())) values_ = std::move(*values);
 }
 
-FileStore::~FileStore() { FileStore::flush(); }
+FileStore::~FileStore() {
+  try {
+    FileStore::flush();
+  } catch (const std::exception&) {  // no memory left, say: what is lost is what a kill would lose
+  }
+}
 
 // What the folder's file holds: empty when there is none, or when it has been kept aside. None when it is to be left
 // alone, which has been said.
@@ -192,13 +199,12 @@ std::optional<Values> FileStore::load(int folder) {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
   };
-  const std::string name(store_name);
   // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
   struct stat status {};
-  const bool found = fstatat(folder, name.c_str(), &status, 0) == 0;
+  const bool found = fstatat(folder, store_name, &status, 0) == 0;
   if (!found && errno == ENOENT) return Values{};
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
-  const Descriptor file(found ? openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
   if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
@@ -217,7 +223,7 @@ std::optional<Values> FileStore::keep_aside(int folder, const std::string& why) 
   int error = EEXIST;
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
-    error = rename_unless_taken(folder, std::string(store_name).c_str(), aside.c_str());
+    error = rename_unless_taken(folder, store_name, aside.c_str());
   }
   if (error != 0) {
     keep_hands_off(why + ", and cannot be kept aside (" + std::generic_category().message(error) + "): left as it is");

@@ -19,7 +19,7 @@ std::filesystem::path default_data_directory();
 // and the values then last as long as the process.
 class FileStore : public engine::Store {
  public:
-  static constexpr std::size_t size_limit = 64 * 1024;  // bytes; a real store is a few hundred
+  static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
 
   FileStore(const std::filesystem::path& directory, engine::Console& console);
   FileStore(const FileStore&) = delete;

@@ -28,9 +28,9 @@ std::string java_property(JavaVM& machine, const char* name) {
   JNIEnv* env = nullptr;
   if (machine.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return {};
   std::string text;
-  const jclass system = env->FindClass("java/lang/System");
-  const jmethodID get = env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;");
-  const jstring key = env->NewStringUTF(name);
+  jclass system = env->FindClass("java/lang/System");
+  jmethodID get = env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;");
+  jstring key = env->NewStringUTF(name);
   const auto value = static_cast<jstring>(env->CallStaticObjectMethod(system, get, key));
   if (env->ExceptionCheck()) {
     env->ExceptionClear();  // a security manager may refuse
