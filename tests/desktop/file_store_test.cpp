@@ -156,6 +156,17 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+// Older versions named a draft after their process, and took no lock.
+TEST_F(FileStoreTest, AnOlderVersionsDraftGoesOnceItsProcessHasEnded) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string running = "store.json." + std::to_string(getpid());
+  for (const std::string& draft : {"store.json." + std::to_string(ended), running}) write_file(scratch / draft, "{");
+  FileStore(scratch.path(), warnings);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre(running));
+}
+
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
   const fs::path precious = write_file(scratch / "precious", "someone else's");
   for (const pid_t pid : {getpid(), getpid() + 1}) {

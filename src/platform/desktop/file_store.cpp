@@ -68,10 +68,9 @@ void tidy_drafts(int folder) {
     pid_t owner = 0;
     const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
     const bool older = name.starts_with(std::string(store_name) + '.') && fault == std::errc() &&
-                       end == number.data() + number.size() && kill(owner, 0) != 0 && errno == ESRCH;
-    const bool draft =
-        name.size() == draft_pattern.size() && name.starts_with(draft_pattern.substr(0, name.size() - 6));
-    if (older || draft) {
+                       end == number.data() + number.size() && owner > 0 && kill(owner, 0) != 0 && errno == ESRCH;
+    const std::string_view draft_prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
+    if (older || (name.size() == draft_pattern.size() && name.starts_with(draft_prefix))) {
       unlinkat(folder, entry->d_name, 0);
     }
   }
