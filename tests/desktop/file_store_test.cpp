@@ -1,6 +1,7 @@
 #include "platform/desktop/file_store.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -37,16 +38,20 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
-// Runs `work` in a child process, which has ten seconds for it, as `user` when one is given; the child's warnings
-// come back, or none when it did not finish.
-std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, const passwd* user = nullptr) {
+// Runs `work` in a child process, which has ten seconds for it. The child's warnings come back, or none when it did
+// not finish.
+std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
     close(pipe_ends[0]);
     alarm(10);
-    if (user && (setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(2);
+    const passwd* nobody = getpwnam("nobody");
+    if (held_back && geteuid() == 0 &&
+        (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
+      _exit(2);
+    }
     Warnings heard;
     work(heard);
     std::string text;
@@ -68,16 +73,16 @@ std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work,
   return lines;
 }
 
-// Someone whom permissions hold back: this user, unless it is root. The folder becomes theirs.
-const passwd* someone_held_back(const fs::path& folder) {
-  static const passwd none{};
-  if (geteuid() != 0) return &none;
+// Permissions hold back any user but root, who becomes `nobody` in a child that is held back: the folder is made
+// theirs. False when that cannot be done.
+bool can_be_held_back(const fs::path& folder) {
+  if (geteuid() != 0) return true;
   const passwd* nobody = getpwnam("nobody");
-  if (!nobody) return nullptr;
+  if (!nobody) return false;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return nullptr;
+    if (lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return false;
   }
-  return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0 ? nobody : nullptr;
+  return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
 TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
@@ -239,8 +244,7 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     const fs::path folder = scratch / one.name, file = folder / "store.json";
     fs::create_directory(folder);
     write_file(file, one.content);
-    const passwd* user = someone_held_back(scratch.path());
-    if (!user) GTEST_SKIP() << "there is no user 'nobody' to try this as";
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
     chmod(file.c_str(), one.file_mode);
     chmod(folder.c_str(), one.folder_mode);
 
@@ -252,7 +256,7 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
           store.flush();
           store.write("OpenLevelNo", 1);
         },
-        user);
+        /*held_back=*/true);
     chmod(folder.c_str(), 0755);
     chmod(file.c_str(), 0644);
     ASSERT_TRUE(lines);
