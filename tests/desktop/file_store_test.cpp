@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <functional>
 
 #include "desktop/support.h"
@@ -181,6 +186,30 @@ TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
   EXPECT_EQ(read_file(precious), "someone else's");
   EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
   EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Where the folder cannot be locked, a draft found at the start may be another copy's, in the middle of its flush.
+TEST_F(FileStoreTest, WithoutLocksALiveCopysDraftIsLeftAlone) {
+  const fs::path draft = write_file(scratch / "store.json.draft-Ab12Cd", "{");
+  const auto lines = in_child([&](engine::Console& console) {
+    // flock fails in this process as it does on a file system without locks
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0 ||
+        flock(STDIN_FILENO, LOCK_EX) == 0) {
+      std::abort();
+    }
+    FileStore(scratch.path(), console).write("level", 1);
+  });
+  ASSERT_TRUE(lines);
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_TRUE(fs::exists(draft));
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
 }
 
 // Each copy keeps what the other wrote; for a key that both wrote, the last to write it wins.

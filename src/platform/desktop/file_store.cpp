@@ -46,15 +46,16 @@ class Descriptor {
   int descriptor_;
 };
 
-// The directory, open and locked against the other copies of the game until it is closed. Without locks on its file
-// system it is still open.
-Descriptor locked_folder(const fs::path& directory) {
-  Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) {
-    while (flock(folder.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
+Descriptor open_folder(const fs::path& directory) {
+  return Descriptor(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Against the other copies of the game, until the folder is closed. False on a file system without locks.
+bool lock(int folder) {
+  int result = 0;
+  while ((result = flock(folder, LOCK_EX)) != 0 && errno == EINTR) {
   }
-  return folder;
+  return result == 0;
 }
 
 // Drafts are made only under the lock, so while it is held, those left are a killed copy's. Older versions named theirs
@@ -178,9 +179,9 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
     keep_hands_off("there is no home folder to keep it in");
     return;
   }
-  const Descriptor folder = locked_folder(directory);
-  if (!folder) return;  // nothing kept yet, or a flush will say why not
-  tidy_drafts(folder.get());
+  const Descriptor folder = open_folder(directory);
+  if (!folder) return;                                // nothing kept yet, or a flush will say why not
+  if (lock(folder.get())) tidy_drafts(folder.get());  // without the lock, a draft may be another copy's
   if (auto values = load(folder.get())) values_ = std::move(*values);
 }
 
@@ -262,8 +263,9 @@ std::error_code FileStore::merge_and_write() {
   std::error_code error;
   fs::create_directories(directory_, error);
   if (error) return error;
-  const Descriptor folder = locked_folder(directory_);
+  const Descriptor folder = open_folder(directory_);
   if (!folder) return last_error();
+  lock(folder.get());  // without locks on its file system, the merge may still race
   const std::optional<Values> written = load(folder.get());
   if (!written) return {};  // it is to be left alone, which has been said
   Values merged = values_;
