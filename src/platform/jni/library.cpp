@@ -23,40 +23,17 @@ class StandardError : public engine::Console {
   void show_message(const std::string& title, const std::string& text) override { log(title, text); }
 };
 
-// A system property of the Java machine, "" when it has none.
-std::string java_property(JavaVM& machine, const char* name) {
-  JNIEnv* env = nullptr;
-  if (machine.GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return {};
-  std::string text;
-  jclass system = env->FindClass("java/lang/System");
-  jmethodID get = env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;");
-  jstring key = env->NewStringUTF(name);
-  const auto value = static_cast<jstring>(env->CallStaticObjectMethod(system, get, key));
-  if (env->ExceptionCheck()) {
-    env->ExceptionClear();  // a security manager may refuse
-  } else if (value) {
-    if (const char* chars = env->GetStringUTFChars(value, nullptr)) {
-      text = chars;
-      env->ReleaseStringUTFChars(value, chars);
-    }
-    env->DeleteLocalRef(value);
-  }
-  env->DeleteLocalRef(key);
-  env->DeleteLocalRef(system);
-  return text;
-}
-
 // The host names the folder in the property before it loads the library: an Android app gives its files folder.
 // Without one, progress is kept where the desktop game keeps it.
-std::filesystem::path data_folder(JavaVM& machine) {
-  const std::string named = java_property(machine, "marvendo.data.dir");
+std::filesystem::path data_folder(JniCalls& java) {
+  const std::string named = java.property("marvendo.data.dir");
   return named.empty() ? desktop::default_data_directory() : std::filesystem::path(named);
 }
 
 struct Library {
   explicit Library(JavaVM& machine)
       : java(machine),
-        store(data_folder(machine), console),
+        store(data_folder(java), console),
         runtime({.store = &store,
                  .console = &console,
                  .java = &java,
