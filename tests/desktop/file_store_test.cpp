@@ -173,7 +173,7 @@ TEST_F(FileStoreTest, AnOlderVersionsDraftGoesOnceItsProcessHasEnded) {
   waitpid(ended, nullptr, 0);
   const std::string running = "store.json." + std::to_string(getpid());
   for (const std::string& draft : {"store.json." + std::to_string(ended), running}) write_file(scratch / draft, "{");
-  FileStore(scratch.path(), warnings);
+  const FileStore start(scratch.path(), warnings);
   EXPECT_THAT(names_in(scratch.path()), ElementsAre(running));
 }
 

@@ -32,7 +32,7 @@ class StaticMethod {
 
   // For a method that takes one text.
   std::string ask(const char* argument) {
-    const jstring text = env_->NewStringUTF(argument);
+    jstring text = env_->NewStringUTF(argument);
     if (clear_exception() || !text) return {};
     std::string answer = text_of(static_cast<jstring>(env_->CallStaticObjectMethod(class_, id_, text)));
     env_->DeleteLocalRef(text);
