@@ -212,6 +212,17 @@ TEST_F(FileStoreTest, WithoutLocksALiveCopysDraftIsLeftAlone) {
   EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
 }
 
+// Anyone who can read the folder can lock it, but cannot hold the game back for long.
+TEST_F(FileStoreTest, AFolderLockedForEverHoldsNoStartBack) {
+  const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  const auto lines = in_child([&](engine::Console& console) { FileStore(scratch.path(), console).write("level", 1); });
+  close(folder);
+  ASSERT_TRUE(lines) << "it did not end";
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+}
+
 // Each copy keeps what the other wrote; for a key that both wrote, the last to write it wins.
 TEST_F(FileStoreTest, TwoCopiesOnOneFolderKeepWhatEachWrote) {
   FileStore first(scratch.path(), warnings), second(scratch.path(), warnings);

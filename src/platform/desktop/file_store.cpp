@@ -9,12 +9,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -50,12 +52,16 @@ Descriptor open_folder(const fs::path& directory) {
   return Descriptor(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-// Against the other copies of the game, until the folder is closed. False on a file system without locks.
+// Against the other copies of the game, until the folder is closed. False on a file system without locks, or when
+// the lock is not had in two seconds: a flush holds it for a few milliseconds, but a copy stopped in the middle of
+// one, or anyone who can read the folder, could hold it for ever.
 bool lock(int folder) {
-  int result = 0;
-  while ((result = flock(folder, LOCK_EX)) != 0 && errno == EINTR) {
+  for (int tries = 0; tries < 200; ++tries) {
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return result == 0;
+  return false;
 }
 
 // Drafts are made only under the lock, so while it is held, those left are a killed copy's. Older versions named theirs
@@ -265,7 +271,7 @@ std::error_code FileStore::merge_and_write() {
   if (error) return error;
   const Descriptor folder = open_folder(directory_);
   if (!folder) return last_error();
-  lock(folder.get());  // without locks on its file system, the merge may still race
+  lock(folder.get());  // without it the flush still goes ahead, though it may race another copy's
   const std::optional<Values> written = load(folder.get());
   if (!written) return {};  // it is to be left alone, which has been said
   Values merged = values_;
