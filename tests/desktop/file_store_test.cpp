@@ -1,23 +1,94 @@
 #include "platform/desktop/file_store.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <functional>
 
 #include "desktop/support.h"
+#include "platform/desktop/options.h"
 
 namespace desktop {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using Value = engine::Store::Value;
+using Lines = std::vector<std::string>;
 
 struct FileStoreTest : testing::Test {
   Scratch scratch;
   Warnings warnings;
 };
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs `work` in a child process, which has ten seconds for it. The child's warnings come back, or none when it did
+// not finish.
+std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    alarm(10);
+    const passwd* nobody = getpwnam("nobody");
+    if (held_back && geteuid() == 0 &&
+        (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
+      _exit(2);
+    }
+    Warnings heard;
+    work(heard);
+    std::string text;
+    for (const std::string& line : heard.lines) text += line + '\n';
+    const bool sent = write(pipe_ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    _exit(sent ? 0 : 3);
+  }
+  close(pipe_ends[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  Lines lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// Permissions hold back any user but root, who becomes `nobody` in a child that is held back: the folder is made
+// theirs. False when that cannot be done.
+bool can_be_held_back(const fs::path& folder) {
+  if (geteuid() != 0) return true;
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody) return false;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return false;
+  }
+  return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
 
 TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
   FileStore store(scratch / "not/yet/made", warnings);
@@ -32,19 +103,33 @@ TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+// Each one is kept, as is one far larger than a store could be, before it is read whole.
 TEST_F(FileStoreTest, AGarbledFileIsKeptAsideWithOneWarning) {
-  for (const char* garbled : {"", "\xff\xfe", R"({"level": 3)", "[3]", R"({"level": 3, "seen": "yes"})",
-                              R"({"level": 99999999999})", R"({"level": 1.5})"}) {
-    SCOPED_TRACE(garbled);
+  const std::string padded = R"({"level": 3)" + std::string(1 << 20, ' ') + '}';
+  std::vector<std::string> garbled_ones{"",
+                                        "\xff\xfe",
+                                        R"({"level": 3)",
+                                        "[3]",
+                                        R"({"level": 3, "seen": "yes"})",
+                                        R"({"level": 99999999999})",
+                                        R"({"level": 1.5})",
+                                        padded};
+  for (const std::string& garbled : garbled_ones) {
+    SCOPED_TRACE(garbled.substr(0, 20));
     warnings.lines.clear();
     write_file(scratch / "store.json", garbled);
 
     EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), std::nullopt);
     FileStore(scratch.path(), warnings).write("level", 1);
     EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
-    EXPECT_EQ(read_file(scratch / "store.json.garbled"), garbled);
     EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("store.json")));
   }
+
+  std::vector<std::string> kept;
+  for (const std::string& name : names_in(scratch.path())) {
+    if (name != "store.json") kept.push_back(read_file(scratch / name));
+  }
+  EXPECT_THAT(kept, UnorderedElementsAreArray(garbled_ones));
 }
 
 TEST_F(FileStoreTest, WhatCannotBeWrittenIsRememberedAndTriedAgain) {
@@ -62,7 +147,8 @@ TEST_F(FileStoreTest, WhatCannotBeWrittenIsRememberedAndTriedAgain) {
   EXPECT_EQ(FileStore(obstacle, warnings).read("level"), Value(2));
 }
 
-TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValues) {
+// A kill may also come between the draft and its rename: the next start clears what is left.
+TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
   FileStore(scratch.path(), warnings).write("level", 1);
 
   const auto die_at_the_tenth_byte = [&] {
@@ -73,9 +159,199 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValues) {
     FileStore(scratch.path(), warnings).write("level", 2);
   };
   EXPECT_EXIT(die_at_the_tenth_byte(), testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_EQ(names_in(scratch.path()).size(), 2);
 
   EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("store.json"));
   EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Older versions named a draft after their process, and took no lock.
+TEST_F(FileStoreTest, AnOlderVersionsDraftGoesOnceItsProcessHasEnded) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string running = "store.json." + std::to_string(getpid());
+  for (const std::string& draft : {"store.json." + std::to_string(ended), running}) write_file(scratch / draft, "{");
+  const FileStore start(scratch.path(), warnings);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre(running));
+}
+
+TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
+  const fs::path precious = write_file(scratch / "precious", "someone else's");
+  for (const pid_t pid : {getpid(), getpid() + 1}) {
+    fs::create_symlink(precious, scratch / ("store.json." + std::to_string(pid)));
+  }
+  FileStore(scratch.path(), warnings).write("level", 1);
+  EXPECT_EQ(read_file(precious), "someone else's");
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Where the folder cannot be locked, a draft found at the start may be another copy's, in the middle of its flush.
+TEST_F(FileStoreTest, WithoutLocksALiveCopysDraftIsLeftAlone) {
+  const fs::path draft = write_file(scratch / "store.json.draft-Ab12Cd", "{");
+  const auto lines = in_child([&](engine::Console& console) {
+    // flock fails in this process as it does on a file system without locks
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0 ||
+        flock(STDIN_FILENO, LOCK_EX) == 0) {
+      std::abort();
+    }
+    FileStore(scratch.path(), console).write("level", 1);
+  });
+  ASSERT_TRUE(lines);
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_TRUE(fs::exists(draft));
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+}
+
+// Anyone who can read the folder can lock it, but cannot hold the game back for long.
+TEST_F(FileStoreTest, AFolderLockedForEverHoldsNoStartBack) {
+  const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  const auto lines = in_child([&](engine::Console& console) { FileStore(scratch.path(), console).write("level", 1); });
+  close(folder);
+  ASSERT_TRUE(lines) << "it did not end";
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+}
+
+// Each copy keeps what the other wrote; for a key that both wrote, the last to write it wins.
+TEST_F(FileStoreTest, TwoCopiesOnOneFolderKeepWhatEachWrote) {
+  FileStore first(scratch.path(), warnings), second(scratch.path(), warnings);
+  first.write("ElephantLockOpen1", 1);
+  first.write("ElephantLockOpen2", 1);
+  first.flush();
+  second.write("ElephantLockOpen2", 2);
+  second.write("ElephantLockOpen3", 1);
+  second.flush();
+  EXPECT_EQ(second.read("ElephantLockOpen1"), Value(1));
+
+  FileStore next(scratch.path(), warnings);
+  for (const auto& [key, value] :
+       {std::pair{"ElephantLockOpen1", 1}, {"ElephantLockOpen2", 2}, {"ElephantLockOpen3", 1}}) {
+    EXPECT_EQ(next.read(key), Value(value)) << key;
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+TEST_F(FileStoreTest, CopiesThatStartAndFlushAtOnceLoseNothing) {
+  constexpr int copies = 4, writes = 25;
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < copies; ++copy) {
+    if (const pid_t child = fork(); child != 0) {
+      children.push_back(child);
+      continue;
+    }
+    Warnings heard;
+    for (int n = 0; n < writes; ++n) FileStore(scratch.path(), heard).write(std::to_string(copy * writes + n), n);
+    _exit(heard.lines.empty() ? 0 : 1);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  FileStore all(scratch.path(), warnings);
+  int lost = 0;
+  for (int key = 0; key < copies * writes; ++key) lost += all.read(std::to_string(key)) != Value(key % writes);
+  EXPECT_EQ(lost, 0);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("store.json"));
+}
+
+// What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.
+TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
+  struct Case {
+    const char* name;
+    std::string content;
+    mode_t file_mode, folder_mode;
+    const char *said, *also_said;
+  };
+  const Case cases[] = {
+      {"unreadable", R"({"ElephantLockOpen3": 1})", 0, 0755, "cannot be read", "left as it is"},
+      {"garbled in a folder that cannot be written", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
+       "cannot be kept aside"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const fs::path folder = scratch / one.name, file = folder / "store.json";
+    fs::create_directory(folder);
+    write_file(file, one.content);
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
+    chmod(file.c_str(), one.file_mode);
+    chmod(folder.c_str(), one.folder_mode);
+
+    const auto lines = in_child(
+        [&](engine::Console& console) {
+          FileStore store(folder, console);
+          if (store.read("ElephantLockOpen3")) std::abort();
+          store.write("isFirst", true);
+          store.flush();
+          store.write("OpenLevelNo", 1);
+        },
+        /*held_back=*/true);
+    chmod(folder.c_str(), 0755);
+    chmod(file.c_str(), 0644);
+    ASSERT_TRUE(lines);
+    EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json"), HasSubstr(one.said), HasSubstr(one.also_said))));
+    EXPECT_EQ(read_file(file), one.content);
+    EXPECT_THAT(names_in(folder), ElementsAre("store.json"));
+  }
+}
+
+TEST_F(FileStoreTest, WhatIsNotARegularFileIsLeftAloneWithoutWaiting) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0644); }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path folder = scratch / name;
+    fs::create_directory(folder);
+    make(folder / "store.json");
+    const auto type = fs::symlink_status(folder / "store.json").type();
+
+    const auto lines = in_child([&](engine::Console& console) {
+      FileStore store(folder, console);
+      store.write("isFirst", true);
+      store.flush();
+    });
+    ASSERT_TRUE(lines) << "it did not end";
+    EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json"), HasSubstr("not a regular file"))));
+    EXPECT_EQ(fs::symlink_status(folder / "store.json").type(), type);
+    EXPECT_THAT(names_in(folder), ElementsAre("store.json"));
+  }
+}
+
+// Without HOME and XDG_DATA_HOME the home comes from the password database; without a home nothing is kept.
+TEST_F(FileStoreTest, WithoutAHomeInTheEnvironment) {
+  const std::string assets = scratch.path();
+  const auto data_directory = [&] {
+    const char* words[] = {"marvendo", "--assets", assets.c_str()};
+    return parse_options(3, words)->data_directory;
+  };
+  const auto lines = in_child([&](engine::Console& console) {
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(getuid());
+    if (!user || data_directory() != fs::path(user->pw_dir) / ".local/share/marvendo") std::abort();
+    if (getuid() != 0 || chdir(assets.c_str()) != 0 || chmod(".", 0777) != 0) return;
+    if (setuid(54321) != 0 || getpwuid(getuid())) std::abort();  // someone the database does not know
+    FileStore store(data_directory(), console);
+    store.write("isFirst", true);
+  });
+  ASSERT_TRUE(lines) << "the home from the password database is not the one taken";
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be someone whom the password database does not know";
+  EXPECT_THAT(*lines, ElementsAre(HasSubstr("store.json")));
+  EXPECT_THAT(names_in(scratch.path()), IsEmpty());
 }
 
 }  // namespace

@@ -14,4 +14,8 @@ void fuzz::try_input(std::string_view input) {
   write_file("store.json", input);
   desktop::FileStore(folder(), lenient).write("fuzzed", value);
   if (desktop::FileStore(folder(), strict).read("fuzzed") != value) std::abort();
+  // Each garbled one is kept aside under a name of its own: they would pile up.
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    if (entry.path().filename().string().starts_with("store.json.garbled")) std::filesystem::remove(entry.path());
+  }
 }

@@ -1,11 +1,24 @@
 #include "platform/desktop/file_store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/owned.h"
 
@@ -14,10 +27,78 @@ namespace {
 
 namespace fs = std::filesystem;
 using Values = std::map<std::string, engine::Store::Value>;
-using File = Owned<std::FILE, std::fclose>;
 
-std::optional<Values> parse(std::FILE* file) {
-  const auto document = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+constexpr const char* store_name = "store.json";
+constexpr std::string_view draft_pattern = "store.json.draft-XXXXXX";  // mkstemp fills in the X's
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  int get() const { return descriptor_; }
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_;
+};
+
+Descriptor open_folder(const fs::path& directory) {
+  return Descriptor(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Against the other copies of the game, until the folder is closed. False on a file system without locks, or when
+// the lock is not had in two seconds: a flush holds it for a few milliseconds, but a copy stopped in the middle of
+// one, or anyone who can read the folder, could hold it for ever.
+bool lock(int folder) {
+  for (int tries = 0; tries < 200; ++tries) {
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Older versions named theirs
+// after their process and took no lock.
+void tidy_drafts(int folder) {
+  const Owned<DIR, closedir> listing(fdopendir(dup(folder)));
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    const std::string_view number = name.substr(std::min(name.size(), std::strlen(store_name) + 1));
+    pid_t owner = 0;
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
+    const bool older = name.starts_with(std::string(store_name) + '.') && fault == std::errc() &&
+                       end == number.data() + number.size() && owner > 0 && kill(owner, 0) != 0 && errno == ESRCH;
+    const std::string_view draft_prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
+    if (older || (name.size() == draft_pattern.size() && name.starts_with(draft_prefix))) {
+      unlinkat(folder, entry->d_name, 0);
+    }
+  }
+}
+
+// At most one byte more than `limit`; none when the file cannot be read.
+std::optional<std::string> read_up_to(int file, std::size_t limit) {
+  std::string text(limit + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t got = read(file, text.data() + length, text.size() - length);
+    if (got == 0) break;
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (got > 0) length += got;
+  }
+  text.resize(length);
+  return text;
+}
+
+std::optional<Values> parse(const std::string& text) {
+  const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return std::nullopt;
   Values values;
   for (const auto& [key, value] : document.items()) {
@@ -40,41 +121,128 @@ std::string to_text(const Values& values) {
   return document.dump(2) + '\n';
 }
 
-std::error_code write_to_disk(const fs::path& path, const std::string& text) {
-  const File file(std::fopen(path.c_str(), "w"));
-  const bool written = file && std::fputs(text.c_str(), file.get()) >= 0 && std::fflush(file.get()) == 0 &&
-                       fsync(fileno(file.get())) == 0;
-  return {written ? 0 : errno, std::generic_category()};
+// 0 or the error. What is at `to` is never replaced.
+int rename_unless_taken(int folder, const char* from, const char* to) {
+  if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return errno;
+  // A file system without that flag: a link does not replace either.
+  if (linkat(folder, from, folder, to, 0) != 0) return errno;
+  return unlinkat(folder, from, 0) == 0 ? 0 : errno;
 }
 
-// The text goes into a file of this process's own and is then renamed, so a reader finds all of the old or of the new.
-std::error_code replace_file(const fs::path& file, const std::string& text) {
-  const fs::path draft = file.string() + '.' + std::to_string(getpid());
-  std::error_code error, ignored;
-  fs::create_directories(file.parent_path(), error);
-  if (!error) error = write_to_disk(draft, text);
-  if (!error) fs::rename(draft, file, error);
-  if (error) fs::remove(draft, ignored);
+bool write_all(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(file, text.data(), text.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) text.remove_prefix(written);
+  }
+  return true;
+}
+
+// The text goes into a new file of this process's own, made where no link can lead it, and is then renamed, so a
+// reader finds all of the old or of the new. The folder is synced so that the rename, too, outlasts a crash.
+std::error_code replace_store(int folder, const fs::path& directory, const std::string& text) {
+  std::string draft = directory / draft_pattern;
+  const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+  if (!file) return last_error();
+  const std::string name = fs::path(draft).filename();
+  std::error_code error;
+  if (!write_all(file.get(), text) || fsync(file.get()) != 0 ||
+      renameat(folder, name.c_str(), folder, store_name) != 0) {
+    error = last_error();
+    unlinkat(folder, name.c_str(), 0);
+  } else if (fsync(folder) != 0) {
+    error = last_error();
+  }
   return error;
+}
+
+fs::path absolute_in_environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && fs::path(value).is_absolute() ? value : "";
+}
+
+fs::path home_directory() {
+  if (fs::path home = absolute_in_environment("HOME"); !home.empty()) return home;
+  std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+  return fs::path(found->pw_dir).is_absolute() ? found->pw_dir : "";
 }
 
 }  // namespace
 
-FileStore::FileStore(const fs::path& directory, engine::Console& console)
-    : file_(directory / "store.json"), console_(console) {
-  const File file(std::fopen(file_.c_str(), "r"));
-  if (!file) return;
-  if (auto values = parse(file.get())) {
-    values_ = std::move(*values);
-    return;
-  }
-  const fs::path aside = file_.string() + ".garbled";
-  std::error_code error;
-  fs::rename(file_, aside, error);
-  console_.warn(file_.string(), error ? "garbled" : "garbled; kept as " + aside.filename().string());
+fs::path default_data_directory() {
+  if (fs::path chosen = absolute_in_environment("XDG_DATA_HOME"); !chosen.empty()) return chosen / "marvendo";
+  const fs::path home = home_directory();
+  return home.empty() ? home : home / ".local/share/marvendo";
 }
 
-FileStore::~FileStore() { FileStore::flush(); }
+FileStore::FileStore(const fs::path& directory, engine::Console& console)
+    : directory_(directory), file_(directory / store_name), console_(console) {
+  if (directory.empty()) {
+    keep_hands_off("there is no home folder to keep it in");
+    return;
+  }
+  const Descriptor folder = open_folder(directory);
+  if (!folder) return;                                // nothing kept yet, or a flush will say why not
+  if (lock(folder.get())) tidy_drafts(folder.get());  // without the lock, a draft may be another copy's
+  if (auto values = load(folder.get())) values_ = std::move(*values);
+}
+
+FileStore::~FileStore() {
+  try {
+    FileStore::flush();
+  } catch (const std::exception&) {  // no memory left, say: what is lost is what a kill would lose
+  }
+}
+
+// What the folder's file holds: empty when there is none, or when it has been kept aside. None when it is to be left
+// alone, which has been said.
+std::optional<Values> FileStore::load(int folder) {
+  const auto refuse = [this](const std::string& why) -> std::optional<Values> {
+    keep_hands_off(why + ": left as it is");
+    return std::nullopt;
+  };
+  // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
+  struct stat status {};
+  const bool found = fstatat(folder, store_name, &status, 0) == 0;
+  if (!found && errno == ENOENT) return Values{};
+  if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
+  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
+
+  const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
+  if (static_cast<std::size_t>(status.st_size) > size_limit) return keep_aside(folder, too_large);
+  const std::optional<std::string> text = read_up_to(file.get(), size_limit);
+  if (!text) return refuse("cannot be read (" + last_error().message() + ")");
+  if (text->size() > size_limit) return keep_aside(folder, too_large);
+  if (auto values = parse(*text)) return values;
+  return keep_aside(folder, "garbled");
+}
+
+// Each file kept aside keeps its own name. Empty values, or none when the file has to stay where it is.
+std::optional<Values> FileStore::keep_aside(int folder, const std::string& why) {
+  std::string aside;
+  int error = EEXIST;
+  for (int number = 1; error == EEXIST && number <= 1000; ++number) {
+    aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
+    error = rename_unless_taken(folder, store_name, aside.c_str());
+  }
+  if (error != 0) {
+    keep_hands_off(why + ", and cannot be kept aside (" + std::generic_category().message(error) + "): left as it is");
+    return std::nullopt;
+  }
+  console_.warn(file_.string(), why + "; kept as " + aside);
+  return Values{};
+}
+
+void FileStore::keep_hands_off(const std::string& why) {
+  hands_off_ = true;
+  console_.warn(file_.string(), why + "; progress is not kept this time");
+}
 
 std::optional<engine::Store::Value> FileStore::read(const std::string& key) {
   const auto found = values_.find(key);
@@ -84,18 +252,37 @@ std::optional<engine::Store::Value> FileStore::read(const std::string& key) {
 void FileStore::write(const std::string& key, Value value) {
   if (read(key) == value) return;
   values_[key] = value;
-  changed_ = true;
+  changes_[key] = value;
 }
 
 void FileStore::flush() {
-  if (!changed_) return;
-  const std::error_code error = replace_file(file_, to_text(values_));
-  if (!error) {
-    changed_ = false;
-  } else if (!warned_of_writing_) {
-    warned_of_writing_ = true;
+  if (changes_.empty() || hands_off_) return;
+  const std::error_code error = merge_and_write();
+  if (error && !std::exchange(warned_of_writing_, true)) {
     console_.warn(file_.string(), "cannot be written: " + error.message());
   }
+}
+
+// Under the lock: what the file holds now, over what this process knew, with this process's changes over both. So
+// nothing it knew is lost if the file has gone or been kept aside meanwhile.
+std::error_code FileStore::merge_and_write() {
+  std::error_code error;
+  fs::create_directories(directory_, error);
+  if (error) return error;
+  const Descriptor folder = open_folder(directory_);
+  if (!folder) return last_error();
+  lock(folder.get());  // without it the flush still goes ahead, though it may race another copy's
+  const std::optional<Values> written = load(folder.get());
+  if (!written) return {};  // it is to be left alone, which has been said
+  Values merged = values_;
+  for (const auto& [key, value] : *written) merged[key] = value;
+  for (const auto& [key, value] : changes_) merged[key] = value;
+  error = replace_store(folder.get(), directory_, to_text(merged));
+  if (!error) {
+    values_ = std::move(merged);
+    changes_.clear();
+  }
+  return error;
 }
 
 }  // namespace desktop

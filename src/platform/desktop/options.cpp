@@ -1,8 +1,9 @@
 #include "platform/desktop/options.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/desktop/file_store.h"
 
 namespace desktop {
 namespace {
@@ -14,16 +15,6 @@ fs::path default_assets() {
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   const fs::path installed = (bin / MARVENDO_INSTALLED_ASSETS).lexically_normal();
   return fs::is_directory(installed) ? installed : bin.parent_path() / "assets";
-}
-
-fs::path path_in_environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-fs::path default_data_directory() {
-  const fs::path chosen = path_in_environment("XDG_DATA_HOME");
-  return (chosen.is_absolute() ? chosen : path_in_environment("HOME") / ".local/share") / "marvendo";
 }
 
 }  // namespace

@@ -28,8 +28,19 @@ class StaticMethod {
     clear_exception();
   }
 
-  std::string ask() {
-    const auto answer = static_cast<jstring>(env_->CallStaticObjectMethod(class_, id_));
+  std::string ask() { return text_of(static_cast<jstring>(env_->CallStaticObjectMethod(class_, id_))); }
+
+  // For a method that takes one text.
+  std::string ask(const char* argument) {
+    jstring text = env_->NewStringUTF(argument);
+    if (clear_exception() || !text) return {};
+    std::string answer = text_of(static_cast<jstring>(env_->CallStaticObjectMethod(class_, id_, text)));
+    env_->DeleteLocalRef(text);
+    return answer;
+  }
+
+ private:
+  std::string text_of(jstring answer) {
     if (clear_exception() || !answer) return {};
     std::string text(env_->GetStringUTFLength(answer), '\0');
     env_->GetStringUTFRegion(answer, 0, env_->GetStringLength(answer), text.data());
@@ -37,7 +48,6 @@ class StaticMethod {
     return text;
   }
 
- private:
   // A failed lookup throws, and so may the method. Left pending, that would make the next JNI call illegal.
   bool clear_exception() {
     const bool thrown = env_->ExceptionCheck();
@@ -63,6 +73,11 @@ void JniCalls::call(const char* java_class, const char* method, std::span<const 
 std::string JniCalls::ask(const char* java_class, const char* method) {
   StaticMethod target(machine_, java_class, method, "()Ljava/lang/String;");
   return target.found() ? target.ask() : std::string();
+}
+
+std::string JniCalls::property(const char* name) {
+  StaticMethod target(machine_, "java/lang/System", "getProperty", "(Ljava/lang/String;)Ljava/lang/String;");
+  return target.found() ? target.ask(name) : std::string();
 }
 
 }  // namespace platform

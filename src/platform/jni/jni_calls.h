@@ -13,6 +13,8 @@ class JniCalls : public engine::JavaCalls {
 
   void call(const char* java_class, const char* method, std::span<const int> arguments) override;
   std::string ask(const char* java_class, const char* method) override;
+  // A system property of the machine, "" when it has none or may not be read.
+  std::string property(const char* name);
 
  private:
   JavaVM& machine_;

@@ -8,6 +8,7 @@
 
 #include "ads/trovada.h"
 #include "app/game_app.h"
+#include "platform/desktop/file_store.h"
 #include "platform/jni/jni_calls.h"
 
 namespace platform {
@@ -22,10 +23,19 @@ class StandardError : public engine::Console {
   void show_message(const std::string& title, const std::string& text) override { log(title, text); }
 };
 
+// The host names the folder in the property before it loads the library: an Android app gives its files folder.
+// Without one, progress is kept where the desktop game keeps it.
+std::filesystem::path data_folder(JniCalls& java) {
+  const std::string named = java.property("marvendo.data.dir");
+  return named.empty() ? desktop::default_data_directory() : std::filesystem::path(named);
+}
+
 struct Library {
   explicit Library(JavaVM& machine)
       : java(machine),
-        runtime({.console = &console,
+        store(data_folder(java), console),
+        runtime({.store = &store,
+                 .console = &console,
                  .java = &java,
                  .assets = "assets",
                  .seed = std::random_device()(),
@@ -33,6 +43,7 @@ struct Library {
 
   StandardError console;
   JniCalls java;
+  desktop::FileStore store;
   engine::Runtime runtime;
 };
 

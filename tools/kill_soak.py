@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Kills the game at random moments of its first start and of unlocks on the kitty map, then starts it cleanly.
+
+Usage: [BUILD=build] [JOBS=n] tools/kill_soak.py [SECONDS]      (default: 60)
+
+Each job keeps one data folder on the build's disk, begun afresh every few rounds so that first starts are killed
+too. After each kill a clean start must find the store whole (no warning), with every value that was flushed before
+the kill, and leave nothing in the folder but the store. A value counts as flushed once the killed run printed
+anything after it, since the game flushes at once after each of its writes.
+"""
+
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / os.environ.get("BUILD", "build")
+REPLAY = BUILD / "bin/marvendo-replay"
+ACTIVITIES = [(206, 781), (571, 776), (207, 511), (580, 512), (200, 224), (574, 228)]  # on the kitty map
+ROUNDS_A_LIFE = 8
+
+
+def unlocks(rng: random.Random) -> str:
+    script = "launch\nreward loaded\nopen Kitty_Level_Screen\n"
+    for x, y in rng.sample(ACTIVITIES, 3):
+        script += f"tap {x} {y}\nwait 1\ntap 384 340\nwait 0.5\nreward earned\nopen Kitty_Level_Screen\n"
+    return script
+
+
+def run(folder: Path, script: str, kill_after: float | None = None) -> list[dict]:
+    game = subprocess.Popen([REPLAY, "--data-dir", folder], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    if kill_after is None:
+        output, _ = game.communicate(script)
+    else:
+        game.stdin.write(script)
+        game.stdin.close()
+        time.sleep(kill_after)
+        game.send_signal(signal.SIGKILL)
+        output = game.stdout.read()
+        game.wait()
+    # A killed run may end in the middle of a line.
+    return [json.loads(line) for line in output.splitlines(keepends=True) if line.endswith("\n")]
+
+
+def flushed(events: list[dict]) -> dict[str, int]:
+    values = {}
+    for event in events[:-1]:
+        if event["event"] == "store":
+            values[event["key"]] = int(event["value"])
+    return values
+
+
+def soak(job: int, until: float) -> tuple[int, int, list[str]]:
+    rng = random.Random(job)
+    parent = Path(tempfile.mkdtemp(prefix="kill-soak-", dir=BUILD))
+    folder = parent / "data"
+    rounds = drafts = 0
+    faults = []
+    try:
+        start = time.monotonic()
+        run(folder, unlocks(rng))
+        length = time.monotonic() - start  # of a whole run, which the kills fall within
+        kept: dict[str, int] = {}
+        while time.monotonic() < until and not faults:
+            if rounds % ROUNDS_A_LIFE == 0:
+                shutil.rmtree(folder, ignore_errors=True)
+                kept = {}
+            rounds += 1
+            killed = run(folder, unlocks(rng), rng.uniform(0, length))
+            for key, value in flushed(killed).items():
+                kept[key] = max(kept.get(key, 0), value)
+            drafts += any(name != "store.json" for name in os.listdir(folder)) if folder.exists() else 0
+
+            clean = run(folder, "launch\n")
+            where = f"job {job}, round {rounds}"
+            warnings = [event for event in clean if event["event"] == "missing" and "store" in event["file"]]
+            if warnings:
+                faults.append(f"{where}: {warnings[0]['file']}: {warnings[0]['reason']}")
+                continue
+            stored = json.loads((folder / "store.json").read_text())
+            lost = {key: value for key, value in kept.items() if int(stored.get(key, 0)) < value}
+            if lost:
+                faults.append(f"{where}: lost {lost}, the store holds {stored}")
+            left = sorted(set(os.listdir(folder)) - {"store.json"})
+            if left:
+                faults.append(f"{where}: left {left}")
+    finally:
+        shutil.rmtree(parent, ignore_errors=True)
+    return rounds, drafts, faults
+
+
+def main() -> int:
+    seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 60
+    jobs = int(os.environ.get("JOBS", os.cpu_count() or 1))
+    until = time.monotonic() + seconds
+    with ThreadPoolExecutor(jobs) as pool:
+        results = list(pool.map(lambda job: soak(job, until), range(jobs)))
+    rounds = sum(result[0] for result in results)
+    drafts = sum(result[1] for result in results)
+    faults = [fault for result in results for fault in result[2]]
+    for fault in faults:
+        print(fault)
+    print(f"{rounds} kills, {drafts} of them between a draft and its rename; {len(faults)} went wrong.")
+    return 1 if faults or rounds == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
