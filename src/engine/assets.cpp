@@ -97,7 +97,9 @@ std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::strin
 
 const ParticleRecipe& Assets::particles(const std::string& name) {
   const auto [entry, is_new] = recipes_.try_emplace(name);
-  if (is_new) entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  if (!is_new) return entry->second;
+  entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  if (const std::string why = cut_down(entry->second); !why.empty()) warn(name, why);
   return entry->second;
 }
 

@@ -1,4 +1,5 @@
 // Particles, skeletons and sounds, from good files and from bad ones.
+#include "engine/assets.h"
 #include "stage.h"
 
 namespace engine {
@@ -88,6 +89,38 @@ TEST_F(Files, ParticlesFlyOrCircle) {
     pass(0.5);
     EXPECT_EQ(first_quad(), where) << file;
     particles->remove();
+  }
+}
+
+// Both at the loader's own caps, and endless; the first covers the canvas many times over.
+TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
+  const std::map<std::string, std::string> heavy{
+      {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
+  auto huge = heavy;
+  huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
+  write("huge.plist", plist(huge));
+  write("crowded.plist", plist(heavy));
+  const double canvas_area = canvas.width * canvas.height;
+  for (const std::string file : {"huge.plist", "crowded.plist"}) {
+    notes.warned.clear();
+    auto* first = running_scene()->add<Particles>(file, canvas_centre);
+    auto* second = running_scene()->add<Particles>(file, canvas_centre);
+    pass(1);
+    draw();
+    double fill = 0;  // in canvases
+    for (const auto& batch : notes.drawn) {
+      for (auto quad = batch.vertices.begin(); quad != batch.vertices.end(); quad += 4) {
+        const double area = std::abs((quad[1].x - quad[0].x) * (quad[3].y - quad[0].y) -
+                                     (quad[1].y - quad[0].y) * (quad[3].x - quad[0].x));
+        fill += std::min(area, canvas_area) / canvas_area;
+      }
+    }
+    EXPECT_LE(first->living(), most_living_particles) << file;
+    EXPECT_GT(first->living(), 0) << file;
+    EXPECT_LE(fill, 2 * most_particle_fill) << file;
+    EXPECT_THAT(notes.warned, ElementsAre(file));
+    first->remove();
+    second->remove();
   }
 }
 
