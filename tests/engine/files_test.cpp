@@ -124,6 +124,42 @@ TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
   }
 }
 
+// The largest pictures that the loader takes, each 256 MiB when decoded.
+TEST_F(Files, DecodedPicturesStayWithinTheirBudgetAndWhatIsOutOfSightGoesFirst) {
+  const int fitting = static_cast<int>(picture_budget / (8192.0 * 8192 * 4));
+  const auto name = [](int i) { return "huge_" + std::to_string(i) + ".png"; };
+  std::vector<Sprite*> sprites;
+  for (int i = 0; i < fitting + 3; ++i) {
+    picture(name(i), 8192, 8192);
+    sprites.push_back(running_scene()->add<Sprite>(name(i), canvas_centre, {.visible = i < fitting}));
+  }
+  const auto shown = [&](int from, int to) {
+    std::vector<std::string> names;
+    for (int i = from; i < to; ++i) names.push_back(name(i));
+    return names;
+  };
+  EXPECT_EQ(draw(), shown(0, fitting));
+
+  sprites[0]->set_visible(false);
+  sprites[1]->set_visible(false);
+  sprites[fitting]->set_visible(true);
+  sprites[fitting + 1]->set_visible(true);
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, IsEmpty());
+
+  sprites[fitting + 2]->set_visible(true);
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+
+  sprites[2]->set_visible(false);
+  EXPECT_EQ(draw(), shown(3, fitting + 3));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+}
+
 TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {
   Skeleton* cat = skeleton();
   EXPECT_EQ(cat->box(), (Rect{95, -5, 10, 10}));
