@@ -158,6 +158,18 @@ TEST_F(Files, DecodedPicturesStayWithinTheirBudgetAndWhatIsOutOfSightGoesFirst) 
   EXPECT_EQ(draw(), shown(3, fitting + 3));
   EXPECT_EQ(notes.textures_alive, fitting);
   EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+
+  // Of two out of sight, the one unseen for longer makes room.
+  sprites[fitting + 1]->set_visible(false);
+  draw();
+  sprites[fitting + 2]->set_visible(false);
+  draw();
+  notes.decoded.clear();
+  sprites[0]->set_visible(true);
+  draw();
+  sprites[fitting + 2]->set_visible(true);
+  EXPECT_EQ(draw(), (std::vector{name(0), name(fitting + 2)}));
+  EXPECT_THAT(notes.decoded, ElementsAre(name(0)));
 }
 
 TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {
