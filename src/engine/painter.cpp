@@ -90,6 +90,7 @@ void Painter::decode_new_pictures() {
   if (wanted.empty()) return;
   const std::vector<Picture*> pictures = assets_.make_room(wanted);
   std::vector<std::filesystem::path> files;
+  files.reserve(pictures.size());
   for (const Picture* picture : pictures) files.push_back(picture->path);
   if (files.empty()) return;
 
