@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -97,7 +98,9 @@ std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::strin
 
 const ParticleRecipe& Assets::particles(const std::string& name) {
   const auto [entry, is_new] = recipes_.try_emplace(name);
-  if (is_new) entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  if (!is_new) return entry->second;
+  entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  if (const std::string why = cut_down(entry->second); !why.empty()) warn(name, why);
   return entry->second;
 }
 
@@ -119,9 +122,42 @@ void Assets::count_frame() {
   constexpr int longest_idle = 300;    // frames
   constexpr double large = 256 * 256;  // pixels
   for (const auto& [name, picture] : pictures_) {
-    if (!picture->texture || picture->size.width * picture->size.height < large) continue;
-    if (++picture->idle_frames > longest_idle) picture->texture.reset();
+    if (!picture->texture) continue;
+    picture->idle_frames = std::min(picture->idle_frames + 1, longest_idle + 1);
+    if (picture->idle_frames > longest_idle && picture->size.width * picture->size.height >= large) {
+      picture->texture.reset();
+    }
   }
+}
+
+std::vector<Picture*> Assets::make_room(std::span<Picture* const> wanted) {
+  double held = 0, in_sight = 0;
+  std::vector<Picture*> unseen;
+  for (const auto& [name, picture] : pictures_) {
+    if (!picture->texture) continue;
+    held += picture->bytes();
+    if (picture->idle_frames > 0) {
+      unseen.push_back(picture.get());
+    } else {
+      in_sight += picture->bytes();
+    }
+  }
+  std::vector<Picture*> fitting;
+  for (Picture* picture : wanted) {
+    if (in_sight + picture->bytes() > picture_budget) {
+      warn(picture->name, "too large for the memory left for pictures");
+      continue;
+    }
+    in_sight += picture->bytes();
+    held += picture->bytes();
+    fitting.push_back(picture);
+  }
+  std::ranges::sort(unseen, std::greater(), &Picture::idle_frames);
+  for (auto next = unseen.begin(); held > picture_budget; ++next) {
+    held -= (*next)->bytes();
+    (*next)->texture.reset();
+  }
+  return fitting;
 }
 
 }  // namespace engine

@@ -6,13 +6,19 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/host.h"
 #include "engine/particle_recipe.h"
 #include "engine/rig.h"
 
 namespace engine {
+
+// Decoded pictures are held within this many bytes, so that a set of huge ones cannot use up the memory. The game's
+// own hold 26 MB at the most.
+inline constexpr double picture_budget = 512 << 20;
 
 struct Picture {
   std::string name;
@@ -21,6 +27,8 @@ struct Picture {
   bool broken = false;
   std::unique_ptr<Texture> texture;  // decoded when it is first drawn
   int idle_frames = 0;               // since it was last drawn
+
+  double bytes() const { return size.width * size.height * 4; }  // decoded
 };
 
 class Assets {
@@ -37,6 +45,9 @@ class Assets {
   void forget_unused();
   void forget_textures();
   void count_frame();  // lets go of the large textures that have long been out of sight
+  // Of the pictures that are new in sight, those that fit the budget beside the others in sight. For them it lets go
+  // of what is out of sight, what has been so longest first. The rest give a warning and show nothing for now.
+  std::vector<Picture*> make_room(std::span<Picture* const> wanted);
 
  private:
   template <class Parse>

@@ -20,9 +20,11 @@ void Painter::draw(Node& root) {
     placed.node->paint(*this, placed.to_screen);
   }
 
+  for (const Run& run : runs_) {
+    if (run.material.picture) run.material.picture->idle_frames = 0;
+  }
   decode_new_pictures();
   for (const auto& [material, bounds, vertices] : runs_) {
-    if (material.picture) material.picture->idle_frames = 0;
     const Texture* texture = material.picture ? material.picture->texture.get() : material.texture;
     if (texture) graphics_.draw({*texture, material.blend, material.clip, vertices});
   }
@@ -80,14 +82,16 @@ Painter::Run& Painter::run_for(const Material& material, const Rect& bounds) {
 }
 
 void Painter::decode_new_pictures() {
-  std::vector<Picture*> pictures;
-  std::vector<std::filesystem::path> files;
+  std::vector<Picture*> wanted;
   for (const Run& run : runs_) {
     Picture* picture = run.material.picture;
-    if (!picture || picture->texture || std::ranges::count(pictures, picture) > 0) continue;
-    pictures.push_back(picture);
-    files.push_back(picture->path);
+    if (picture && !picture->texture && std::ranges::count(wanted, picture) == 0) wanted.push_back(picture);
   }
+  if (wanted.empty()) return;
+  const std::vector<Picture*> pictures = assets_.make_room(wanted);
+  std::vector<std::filesystem::path> files;
+  files.reserve(pictures.size());
+  for (const Picture* picture : pictures) files.push_back(picture->path);
   if (files.empty()) return;
 
   auto textures = graphics_.decode(files);

@@ -1,5 +1,6 @@
 #include "engine/particle_recipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <pugixml.hpp>
@@ -85,6 +86,18 @@ ParticleRecipe parse_particles(std::string_view text) {
   recipe.end_radius = plist.varying("minRadius");
   recipe.turn_per_second = plist.varying("rotatePerSecond");
   return recipe;
+}
+
+std::string cut_down(ParticleRecipe& recipe) {
+  const auto largest = [](Varying size) { return std::max(size.middle + std::abs(size.spread), 0.0); };
+  const double side = std::max(largest(recipe.start_size), largest(recipe.end_size));
+  // What lies beyond the canvas is not drawn.
+  const double fill = std::min(side * side, canvas.width * canvas.height) / (canvas.width * canvas.height);
+  const double most =
+      std::min<double>(most_living_particles, fill > 0 ? most_particle_fill / fill : most_living_particles);
+  if (recipe.most_alive <= most) return {};
+  recipe.most_alive = static_cast<int>(std::max(most, 1.0));
+  return "too heavy; cut down to " + std::to_string(recipe.most_alive) + " particles at once";
 }
 
 }  // namespace engine

@@ -37,4 +37,12 @@ struct ParticleRecipe {
 // Throws an std::exception that says what is wrong with the text.
 ParticleRecipe parse_particles(std::string_view text);
 
+// Without a graphics card every particle's pixels cost time, so an effect may hold no more than these at once. The
+// game's own hold 127 particles and 0.7 canvases at the most.
+inline constexpr int most_living_particles = 2000;
+inline constexpr double most_particle_fill = 8;  // canvases, each particle counted as its largest size shows
+
+// Holds fewer particles at once if the recipe asks for more than the caps. Answers why, or nothing if it was light.
+std::string cut_down(ParticleRecipe& recipe);
+
 }  // namespace engine

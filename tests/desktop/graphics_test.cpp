@@ -1,4 +1,6 @@
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
@@ -145,6 +147,28 @@ TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
   const auto textures = graphics.decode(files);
   ASSERT_EQ(textures.size(), files.size());
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(textures[i] != nullptr, files[i] == good) << files[i];
+}
+
+TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  const fs::path small = baked / "marvendo.png";
+  const fs::path huge = scratch / "huge.png";  // 64 MiB when decoded
+  const Surface blank(SDL_CreateRGBSurfaceWithFormat(0, 4096, 4096, 8, SDL_PIXELFORMAT_INDEX8));
+  IMG_SavePNG(blank.get(), huge.c_str());
+  ASSERT_TRUE(read_png(huge));  // without a limit
+  const auto decode_within_a_limit = [&] {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (32 << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    // The huge one is decoded on another thread.
+    const auto textures = graphics.decode(std::vector{small, huge});
+    std::exit(textures[0] && !textures[1] ? 0 : 1);
+  };
+  EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {

@@ -1,4 +1,5 @@
 // Particles, skeletons and sounds, from good files and from bad ones.
+#include "engine/assets.h"
 #include "stage.h"
 
 namespace engine {
@@ -89,6 +90,86 @@ TEST_F(Files, ParticlesFlyOrCircle) {
     EXPECT_EQ(first_quad(), where) << file;
     particles->remove();
   }
+}
+
+// Both at the loader's own caps, and endless; the first covers the canvas many times over.
+TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
+  const std::map<std::string, std::string> heavy{
+      {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
+  auto huge = heavy;
+  huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
+  write("huge.plist", plist(huge));
+  write("crowded.plist", plist(heavy));
+  const double canvas_area = canvas.width * canvas.height;
+  for (const std::string file : {"huge.plist", "crowded.plist"}) {
+    notes.warned.clear();
+    auto* first = running_scene()->add<Particles>(file, canvas_centre);
+    auto* second = running_scene()->add<Particles>(file, canvas_centre);
+    pass(1);
+    draw();
+    double fill = 0;  // in canvases
+    for (const auto& batch : notes.drawn) {
+      for (auto quad = batch.vertices.begin(); quad != batch.vertices.end(); quad += 4) {
+        const double area = std::abs((quad[1].x - quad[0].x) * (quad[3].y - quad[0].y) -
+                                     (quad[1].y - quad[0].y) * (quad[3].x - quad[0].x));
+        fill += std::min(area, canvas_area) / canvas_area;
+      }
+    }
+    EXPECT_LE(first->living(), most_living_particles) << file;
+    EXPECT_GT(first->living(), 0) << file;
+    EXPECT_LE(fill, 2 * most_particle_fill) << file;
+    EXPECT_THAT(notes.warned, ElementsAre(file));
+    first->remove();
+    second->remove();
+  }
+}
+
+// The largest pictures that the loader takes, each 256 MiB when decoded.
+TEST_F(Files, DecodedPicturesStayWithinTheirBudgetAndWhatIsOutOfSightGoesFirst) {
+  const int fitting = static_cast<int>(picture_budget / (8192.0 * 8192 * 4));
+  const auto name = [](int i) { return "huge_" + std::to_string(i) + ".png"; };
+  std::vector<Sprite*> sprites;
+  for (int i = 0; i < fitting + 3; ++i) {
+    picture(name(i), 8192, 8192);
+    sprites.push_back(running_scene()->add<Sprite>(name(i), canvas_centre, {.visible = i < fitting}));
+  }
+  const auto shown = [&](int from, int to) {
+    std::vector<std::string> names;
+    for (int i = from; i < to; ++i) names.push_back(name(i));
+    return names;
+  };
+  EXPECT_EQ(draw(), shown(0, fitting));
+
+  sprites[0]->set_visible(false);
+  sprites[1]->set_visible(false);
+  sprites[fitting]->set_visible(true);
+  sprites[fitting + 1]->set_visible(true);
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, IsEmpty());
+
+  sprites[fitting + 2]->set_visible(true);
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(draw(), shown(2, fitting + 2));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+
+  sprites[2]->set_visible(false);
+  EXPECT_EQ(draw(), shown(3, fitting + 3));
+  EXPECT_EQ(notes.textures_alive, fitting);
+  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+
+  // Of two out of sight, the one unseen for longer makes room.
+  sprites[fitting + 1]->set_visible(false);
+  draw();
+  sprites[fitting + 2]->set_visible(false);
+  draw();
+  notes.decoded.clear();
+  sprites[0]->set_visible(true);
+  draw();
+  sprites[fitting + 2]->set_visible(true);
+  EXPECT_EQ(draw(), (std::vector{name(0), name(fitting + 2)}));
+  EXPECT_THAT(notes.decoded, ElementsAre(name(0)));
 }
 
 TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {

@@ -6,6 +6,7 @@ import dataclasses
 import json
 import math
 import os
+import plistlib
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,10 @@ REPEATS = 3  # of the other short measurements
 PLAY_THROUGHS = 5
 FRAMES_A_SCENE = 600  # at least so many are timed, if it has them
 FLOOR_PICTURES = ["Loading_Screen_Portrait_BG.png", "popup_blink.png"]  # 768 by 1024, and 130 by 130
+# An effect at the loader's own caps, endless, each particle larger than the canvas. The engine cuts it down.
+HEAVY_EFFECT = "activitySelection.plist"  # shown on the kitty map when an activity is chosen
+HEAVY_SETTINGS = {"maxParticles": 10000, "emissionRate": 1e7, "particleLifespan": 1e7, "duration": -1.0,
+                  "startParticleSize": 2000.0, "startParticleSizeVariance": 0.0, "finishParticleSize": 2000.0}
 
 
 @dataclasses.dataclass
@@ -68,13 +73,17 @@ def record(replay):
     return "\n".join(samples + recording.touches), script
 
 
-def play(build, touches):
-    """The scenes by name, and the memory after each play-through."""
+def play(build, touches, assets=None):
+    """The scenes by name, the memory after each play-through, and the warnings."""
     scenes = collections.defaultdict(Scene)
     memory = []
+    warnings = []
     openings = collections.Counter()
-    for line in map(json.loads, run([build / "bin/bench_play", build / "assets"], input=touches).splitlines()):
-        if "frame" in line:
+    output = run([build / "bin/bench_play", assets or build / "assets"], input=touches)
+    for line in map(json.loads, output.splitlines()):
+        if "warning" in line:
+            warnings.append(line)
+        elif "frame" in line:
             scenes[line["scene"]].frames.append(line["frame"])
         elif "picture" in line:
             scenes[line["scene"]].pictures.add(line["picture"])
@@ -87,7 +96,31 @@ def play(build, touches):
             for name, opening in openings.items():
                 scenes[name].openings.append(opening)
             openings.clear()
-    return scenes, memory
+    return scenes, memory, warnings
+
+
+def time_heavy_effect(build, replay):
+    """The frames on the kitty map from the choice of an activity until it opens, with a heavy effect for the choice."""
+    recording = Recording(replay)
+    recording.choose_kitty_activity()
+    recording.close()
+    touches = recording.touches
+    last_tap = max(number for number, touch in enumerate(touches) if touch.startswith("tap "))
+    touches = "\n".join(touches[:last_tap] + ["sample Kitty_Level_Screen 1"] + touches[last_tap:])
+    with tempfile.TemporaryDirectory() as assets:
+        for picture in (build / "assets").iterdir():
+            os.symlink(picture, Path(assets) / picture.name)
+        effect = Path(assets) / HEAVY_EFFECT
+        settings = plistlib.loads(effect.read_bytes()) | HEAVY_SETTINGS
+        effect.unlink()
+        effect.write_bytes(plistlib.dumps(settings))
+        frames = []
+        for _ in range(REPEATS):
+            scenes, _, warnings = play(build, touches, assets)
+            if [line["warning"] for line in warnings] != [HEAVY_EFFECT]:
+                raise RuntimeError(f"the heavy effect was not cut down with one warning: {warnings}")
+            frames += scenes["Kitty_Level_Screen"].frames
+    return frames
 
 
 def time_plain_decoding(build, pictures):
@@ -134,7 +167,10 @@ def main():
     played, taken = time_windowless_play(replay, script)
     start, floor_start = time_first_pictures(build, floor)
     floors = [json.loads(run(floor)) for _ in range(REPEATS)]
-    scenes, memory = play(build, touches)
+    scenes, memory, warnings = play(build, touches)
+    if warnings:
+        raise RuntimeError(f"the game's own assets gave warnings: {warnings}")
+    heavy_frames = time_heavy_effect(build, replay)
     floors += [json.loads(run(floor)) for _ in range(REPEATS)]
     plain_times = time_plain_decoding(build, sorted(set().union(*(scene.pictures for scene in scenes.values()))))
 
@@ -160,6 +196,8 @@ def main():
     figures = [
         ratio("start to the first picture", start, floor_start, 1.15),
         ratio(f"a frame, 99th percentile, worst scene ({worst})", frame, floor_frame, 2.5),
+        ratio("a frame, 99th percentile, an effect cut down to the caps (kitty map)", percentile_99(heavy_frames),
+              floor_frame, 10),
         ratio(f"opening the heaviest scene ({heaviest})", median(scenes[heaviest].openings),
               decoding(scenes[heaviest].pictures), 0.75),
         excess("peak memory, both games played through", memory[-1]["peak"], floor_peak, 45),

@@ -46,10 +46,10 @@ class WatchedGraphics : public desktop::SdlGraphics {
   std::vector<fs::path> decoded;
 };
 
-// Any warning would make the figures worthless.
-class StrictConsole : public engine::Console {
+// The game's own assets must give none, or the figures would be worthless.
+class ReportingConsole : public engine::Console {
   void warn(const std::string& file, const std::string& reason) override {
-    throw std::runtime_error(file + ": " + reason);
+    report({{"warning", file}, {"reason", reason}});
   }
 };
 
@@ -130,7 +130,7 @@ class Play {
 
   desktop::Window window_{app::GameApp().surface(), false};
   WatchedGraphics graphics_{window_.renderer(), window_.viewport()};
-  StrictConsole console_;
+  ReportingConsole console_;
   std::unique_ptr<engine::Speakers> speakers_ = desktop::open_speakers(console_);
   engine::Runtime runtime_;
 

@@ -40,6 +40,12 @@ class Recording:
             self._tap(home)
             self._tap("kitty_exit_popup_yes_button.png")
 
+    def choose_kitty_activity(self):
+        """From the game choice to the kitty map, where the first activity is tapped and opens."""
+        board, first_level, _, _ = GAMES[1]
+        self._tap(board)
+        self._tap(first_level)
+
     def close(self):
         self._driver.communicate()
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <new>
 #include <thread>
 
 #include "platform/desktop/bitmap.h"
@@ -41,13 +42,16 @@ struct Decoded {
   std::vector<Patch> patches;
 };
 
-Decoded decode_file(const std::filesystem::path& file, bool in_patches) {
+// A picture for which the memory does not suffice is as good as broken.
+Decoded decode_file(const std::filesystem::path& file, bool in_patches) try {
   Decoded decoded{read_png(file), false, {}};
   if (!decoded.bitmap || decoded.bitmap->pixels.size() < large_picture) return decoded;
   const auto& pixels = decoded.bitmap->pixels;
   decoded.one_color = std::ranges::adjacent_find(pixels, std::not_equal_to()) == pixels.end();
   if (in_patches && !decoded.one_color && !decoded.bitmap->opaque) decoded.patches = find_patches(*decoded.bitmap);
   return decoded;
+} catch (const std::bad_alloc&) {
+  return {};
 }
 
 std::unique_ptr<SdlTexture> upload(SDL_Renderer* renderer, Decoded decoded) {
