@@ -1,7 +1,10 @@
 // Particles, skeletons and sounds, from good files and from bad ones.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
+#include <thread>
 
 #include "engine/assets.h"
 #include "stage.h"
@@ -293,8 +296,14 @@ TEST_F(Files, AFileSwappedForAPipeOnceFoundIsNotWaitedFor) {
   replace_scene(std::make_unique<Scene>("next"));
   pass(frame);  // lets go of the skeleton, but the file stays found
   std::filesystem::remove(folder / "s.json");
-  ASSERT_EQ(mkfifo((folder / "s.json").c_str(), 0600), 0);
+  const auto fifo = folder / "s.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A writer that comes and goes, so that a reader which waits fails here rather than hanging the run.
+  std::thread writer([&] { close(open(fifo.c_str(), O_WRONLY)); });
   skeleton();
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go if nothing waited for it
+  writer.join();
+  close(reader);
   EXPECT_THAT(draw(), IsEmpty());
   EXPECT_THAT(notes.warned, ElementsAre("s.json"));
   EXPECT_THAT(notes.reasons, ElementsAre("not a regular file"));
