@@ -1,8 +1,14 @@
 #include "engine/assets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -25,6 +31,37 @@ std::optional<Size> png_size(const std::filesystem::path& path) {
   const Size size{number_at(16), number_at(20)};
   if (size.width < 1 || size.height < 1 || size.width > largest_side || size.height > largest_side) return {};
   return size;
+}
+
+// The size is checked before reading, and no more than one byte past the limit is read, so neither a file that grows
+// meanwhile nor one swapped for a pipe can get past it. Throws what is wrong with the file.
+std::string read_text(const std::filesystem::path& path, std::size_t limit) {
+  const auto failed = [] { return std::runtime_error("cannot be read (" + std::string(std::strerror(errno)) + ")"); };
+  const auto too_large = [limit] { return std::runtime_error("larger than " + std::to_string(limit) + " bytes"); };
+  // A pipe swapped in since the file was found must not hold the game waiting for a writer.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) throw failed();
+  const struct Closing {
+    int file;
+    ~Closing() { close(file); }
+  } closing{file};
+  struct stat status {};
+  if (fstat(file, &status) != 0) throw failed();
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) throw too_large();
+
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');  // the byte more tells whether it grew
+  std::size_t length = 0;
+  while (length <= limit) {
+    if (length == text.size()) text.resize(std::min(2 * text.size(), limit + 1));
+    const ssize_t got = read(file, text.data() + length, text.size() - length);
+    if (got == 0) break;
+    if (got < 0 && errno != EINTR) throw failed();
+    if (got > 0) length += static_cast<std::size_t>(got);
+  }
+  if (length > limit) throw too_large();
+  text.resize(length);
+  return text;
 }
 
 }  // namespace
@@ -63,12 +100,12 @@ std::shared_ptr<Picture> Assets::picture(const std::string& name) {
 }
 
 template <class Parse>
-auto Assets::parsed(const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string{}))> {
+auto Assets::parsed(const std::string& name, std::size_t limit, Parse parse)
+    -> std::optional<decltype(parse(std::string{}))> {
   const auto path = locate(name);
   if (!path) return std::nullopt;
   try {
-    std::ifstream file(*path, std::ios::binary);
-    return parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    return parse(read_text(*path, limit));
   } catch (const std::exception& error) {
     warn(name, error.what());
     return std::nullopt;
@@ -78,7 +115,7 @@ auto Assets::parsed(const std::string& name, Parse parse) -> std::optional<declt
 std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::string& atlas) {
   auto& shared = rigs_[{json, atlas}];
   if (shared) return shared;
-  const auto regions = parsed(atlas, parse_atlas);
+  const auto regions = parsed(atlas, atlas_limit, parse_atlas);
   if (!regions) locate(json);  // it may be absent too
   const auto parse = [&](const std::string& text) {
     try {
@@ -88,7 +125,7 @@ std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::strin
       return Rig();
     }
   };
-  auto rig = regions ? parsed(json, parse) : std::nullopt;
+  auto rig = regions ? parsed(json, skeleton_limit, parse) : std::nullopt;
   if (!rig) return shared = std::make_shared<const Rig>();
 
   if (!rig->unsupported.empty()) warn(json, "not supported: " + rig->unsupported);
@@ -99,7 +136,7 @@ std::shared_ptr<const Rig> Assets::rig(const std::string& json, const std::strin
 const ParticleRecipe& Assets::particles(const std::string& name) {
   const auto [entry, is_new] = recipes_.try_emplace(name);
   if (!is_new) return entry->second;
-  entry->second = parsed(name, parse_particles).value_or(ParticleRecipe{});
+  entry->second = parsed(name, particles_limit, parse_particles).value_or(ParticleRecipe{});
   if (const std::string why = cut_down(entry->second); !why.empty()) warn(name, why);
   return entry->second;
 }

@@ -20,6 +20,12 @@ namespace engine {
 // own hold 26 MB at the most.
 inline constexpr double picture_budget = 512 << 20;
 
+// Text files are parsed whole into trees of many times their size, so each kind is read only up to its limit. The
+// game's own largest are a skeleton of 86 KB, an atlas of 1.4 KB and a particle file of 2.4 KB.
+inline constexpr std::size_t skeleton_limit = 2 << 20;
+inline constexpr std::size_t atlas_limit = 256 << 10;
+inline constexpr std::size_t particles_limit = 256 << 10;
+
 struct Picture {
   std::string name;
   std::filesystem::path path;
@@ -51,7 +57,7 @@ class Assets {
 
  private:
   template <class Parse>
-  auto parsed(const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string{}))>;
+  auto parsed(const std::string& name, std::size_t limit, Parse parse) -> std::optional<decltype(parse(std::string{}))>;
 
   std::filesystem::path folder_;
   Console& console_;

@@ -1,9 +1,18 @@
 // Particles, skeletons and sounds, from good files and from bad ones.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <thread>
+
 #include "engine/assets.h"
 #include "stage.h"
 
 namespace engine {
 namespace {
+
+using testing::Not;
 
 std::string plist(const std::map<std::string, std::string>& changes = {}) {
   std::map<std::string, std::string> values = changes;
@@ -245,6 +254,59 @@ TEST_F(Files, EachBadFileGivesOneWarningAndAHarmlessNode) {
     draw();
     EXPECT_THAT(notes.warned, ElementsAre(file));
   }
+}
+
+// Padded with blank lines to the limit, a file still works; a byte more and it is not read.
+TEST_F(Files, ATextFileOverItsKindsLimitIsOneWarningAndShowsNothing) {
+  const struct {
+    std::string kind, text;
+    std::size_t limit;
+    std::function<Node*(const std::string&)> show;
+  } kinds[] = {
+      {".json", rig, skeleton_limit, [](const std::string& file) { return skeleton(file); }},
+      {".atlas", atlas, atlas_limit, [](const std::string& file) { return skeleton("s.json", file); }},
+      {".plist", plist(), particles_limit,
+       [](const std::string& file) { return running_scene()->add<Particles>(file, canvas_centre); }},
+  };
+  for (const auto& [kind, text, limit, show] : kinds) {
+    for (const std::size_t size : {limit, limit + 1}) {
+      const std::string file = std::to_string(size) + kind;
+      write(file, text + std::string(size - text.size(), '\n'));
+      notes.warned.clear();
+      notes.reasons.clear();
+      Node* node = show(file);
+      pass(0.1);
+      if (size == limit) {
+        EXPECT_THAT(draw(), Not(IsEmpty())) << file;
+        EXPECT_THAT(notes.warned, IsEmpty());
+      } else {
+        EXPECT_THAT(draw(), IsEmpty()) << file;
+        EXPECT_THAT(notes.warned, ElementsAre(file));
+        EXPECT_THAT(notes.reasons, ElementsAre("larger than " + std::to_string(limit) + " bytes"));
+      }
+      node->remove();
+      pass(frame);
+    }
+  }
+}
+
+// Opening a pipe for reading waits for a writer, which would hold the game for ever.
+TEST_F(Files, AFileSwappedForAPipeOnceFoundIsNotWaitedFor) {
+  skeleton();
+  replace_scene(std::make_unique<Scene>("next"));
+  pass(frame);  // lets go of the skeleton, but the file stays found
+  std::filesystem::remove(folder / "s.json");
+  const auto fifo = folder / "s.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A writer that comes and goes, so that a reader which waits fails here rather than hanging the run.
+  std::thread writer([&] { close(open(fifo.c_str(), O_WRONLY)); });
+  skeleton();
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go if nothing waited for it
+  writer.join();
+  close(reader);
+  EXPECT_THAT(draw(), IsEmpty());
+  EXPECT_THAT(notes.warned, ElementsAre("s.json"));
+  EXPECT_THAT(notes.reasons, ElementsAre("not a regular file"));
 }
 
 TEST_F(Files, AnimationsWithoutNamesAreOneWarningThatSaysWhere) {
