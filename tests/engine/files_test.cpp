@@ -54,6 +54,15 @@ class Files : public Stage {
     const auto& vertices = notes.drawn.at(0).vertices;
     return {std::round((vertices[0].x + vertices[2].x) / 2), std::round((vertices[0].y + vertices[2].y) / 2)};
   }
+  // Both at the loader's own caps, and endless; the first covers the canvas many times over.
+  void write_heavy_effects() {
+    const std::map<std::string, std::string> heavy{
+        {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
+    auto huge = heavy;
+    huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
+    write("huge.plist", plist(huge));
+    write("crowded.plist", plist(heavy));
+  }
   // In canvases, each quad counted up to the whole canvas.
   double drawn_fill() {
     draw();
@@ -106,14 +115,8 @@ TEST_F(Files, ParticlesFlyOrCircle) {
   }
 }
 
-// Both at the loader's own caps, and endless; the first covers the canvas many times over.
 TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
-  const std::map<std::string, std::string> heavy{
-      {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
-  auto huge = heavy;
-  huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
-  write("huge.plist", plist(huge));
-  write("crowded.plist", plist(heavy));
+  write_heavy_effects();
   for (const std::string file : {"huge.plist", "crowded.plist"}) {
     notes.warned.clear();
     auto* first = running_scene()->add<Particles>(file, canvas_centre);
@@ -130,12 +133,7 @@ TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
 
 // As on a map where each tap of an activity adds its sparkle, and the sparkles live until the scene changes.
 TEST_F(Files, EffectsAliveTogetherShareTheCapsWithOneWarning) {
-  const std::map<std::string, std::string> heavy{
-      {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
-  auto huge = heavy;
-  huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
-  write("huge.plist", plist(huge));
-  write("crowded.plist", plist(heavy));
+  write_heavy_effects();
   const std::vector<std::pair<std::string, int>> files{{"huge.plist", 8}, {"crowded.plist", most_living_particles}};
   for (const auto& [file, cut_to] : files) {
     notes.warned.clear();
@@ -166,11 +164,12 @@ TEST_F(Files, EffectsAliveTogetherShareTheCapsWithOneWarning) {
 TEST_F(Files, AnEffectAtTheCapsGoesOnEmittingAsItsParticlesDie) {
   write("crowded.plist", plist({{"maxParticles", "10000"}, {"particleLifespan", "0.5"}, {"duration", "-1"}}));
   auto* sparkle = running_scene()->add<Particles>("crowded.plist", canvas_centre);
+  const double slack = 0.1 * most_living_particles;  // those that die in a frame
   pass(2);
-  EXPECT_NEAR(sparkle->living(), most_living_particles, most_living_particles / 10);
+  EXPECT_NEAR(sparkle->living(), most_living_particles, slack);
   sparkle->restart();
   pass(0.25);
-  EXPECT_NEAR(sparkle->living(), most_living_particles, most_living_particles / 10);
+  EXPECT_NEAR(sparkle->living(), most_living_particles, slack);
 }
 
 // The largest pictures that the loader takes, each 256 MiB when decoded.
