@@ -160,6 +160,19 @@ TEST_F(Files, EffectsAliveTogetherShareTheCapsWithOneWarning) {
   }
 }
 
+// A light file that finds no room left is named too, since it shows as less than it is; but once.
+TEST_F(Files, AnEffectLeftNoRoomByTheOthersIsNamedOnce) {
+  write_heavy_effects();
+  running_scene()->add<Particles>("crowded.plist", canvas_centre);
+  pass(0.1);
+  notes.warned.clear();
+  auto* first = running_scene()->add<Particles>("p.plist", canvas_centre);
+  auto* second = running_scene()->add<Particles>("p.plist", canvas_centre);
+  pass(0.3);
+  EXPECT_EQ(first->living() + second->living(), 0);
+  EXPECT_THAT(notes.warned, ElementsAre("p.plist"));
+}
+
 // Particles that die give back their share to those emitted after them.
 TEST_F(Files, AnEffectAtTheCapsGoesOnEmittingAsItsParticlesDie) {
   write("crowded.plist", plist({{"maxParticles", "10000"}, {"particleLifespan", "0.5"}, {"duration", "-1"}}));
