@@ -145,6 +145,11 @@ void Assets::warn(const std::string& name, const std::string& reason) {
   if (warned_.emplace(name, reason).second) console_.warn(name, reason);
 }
 
+bool Assets::warned(const std::string& name) const {
+  const auto first = warned_.lower_bound({name, {}});
+  return first != warned_.end() && first->first == name;
+}
+
 void Assets::forget_unused() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
   std::erase_if(rigs_, unused);  // first, since rigs hold pictures

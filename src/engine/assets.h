@@ -47,6 +47,7 @@ class Assets {
   std::shared_ptr<const Rig> rig(const std::string& json, const std::string& atlas);
   const ParticleRecipe& particles(const std::string& name);
   void warn(const std::string& name, const std::string& reason);
+  bool warned(const std::string& name) const;  // for any reason
 
   void forget_unused();
   void forget_textures();

@@ -42,6 +42,9 @@ struct Runtime::Core {
 
   std::mt19937 chance;
   std::minstd_rand particle_chance;  // apart, so that a change of looks does not change a game
+  // Of every effect alive, so that many light ones cannot add up to a heavy one.
+  int particles_alive = 0;
+  double particle_pixels = 0;
   Seconds age = 0;
 
   std::vector<SoundId> effects;  // those that may still be playing

@@ -88,13 +88,17 @@ ParticleRecipe parse_particles(std::string_view text) {
   return recipe;
 }
 
-std::string cut_down(ParticleRecipe& recipe) {
+double particle_pixels(const ParticleRecipe& recipe) {
   const auto largest = [](Varying size) { return std::max(size.middle + std::abs(size.spread), 0.0); };
   const double side = std::max(largest(recipe.start_size), largest(recipe.end_size));
-  // What lies beyond the canvas is not drawn.
-  const double fill = std::min(side * side, canvas.width * canvas.height) / (canvas.width * canvas.height);
+  return std::ceil(std::min(side * side, canvas.width * canvas.height));
+}
+
+std::string cut_down(ParticleRecipe& recipe) {
+  const double pixels = particle_pixels(recipe);
+  const double most_pixels = most_particle_fill * canvas.width * canvas.height;
   const double most =
-      std::min<double>(most_living_particles, fill > 0 ? most_particle_fill / fill : most_living_particles);
+      std::min<double>(most_living_particles, pixels > 0 ? most_pixels / pixels : most_living_particles);
   if (recipe.most_alive <= most) return {};
   recipe.most_alive = static_cast<int>(std::max(most, 1.0));
   return "too heavy; cut down to " + std::to_string(recipe.most_alive) + " particles at once";

@@ -37,10 +37,14 @@ struct ParticleRecipe {
 // Throws an std::exception that says what is wrong with the text.
 ParticleRecipe parse_particles(std::string_view text);
 
-// Without a graphics card every particle's pixels cost time, so an effect may hold no more than these at once. The
-// game's own hold 127 particles and 0.7 canvases at the most.
+// Without a graphics card every particle's pixels cost time, so the effects alive at once, in all scenes together,
+// may hold no more than these. The game's own hold 463 particles and 1.42 canvases at the most (the kitten's bath).
 inline constexpr int most_living_particles = 2000;
 inline constexpr double most_particle_fill = 8;  // canvases, each particle counted as its largest size shows
+
+// What one of the recipe's particles covers at its largest, in whole pixels of the canvas so that sums are exact, and
+// at most the canvas, since what lies beyond it is not drawn.
+double particle_pixels(const ParticleRecipe& recipe);
 
 // Holds fewer particles at once if the recipe asks for more than the caps. Answers why, or nothing if it was light.
 std::string cut_down(ParticleRecipe& recipe);

@@ -54,13 +54,23 @@ struct Particles::Particle {
 };
 
 Particles::Particles(const std::string& file)
-    : recipe_(std::make_unique<ParticleRecipe>(core().assets.particles(file))), duration_(recipe_->duration) {
+    : file_(file),
+      recipe_(std::make_unique<ParticleRecipe>(core().assets.particles(file))),
+      pixels_each_(particle_pixels(*recipe_)),
+      duration_(recipe_->duration) {
   if (!recipe_->picture.empty()) set_picture(recipe_->picture);
 }
 
-Particles::~Particles() = default;
+Particles::~Particles() { give_back(particles_.size()); }
+
+void Particles::give_back(std::size_t count) const {
+  auto& all = core();
+  all.particles_alive -= static_cast<int>(count);
+  all.particle_pixels -= static_cast<double>(count) * pixels_each_;
+}
 
 void Particles::restart() {
+  give_back(particles_.size());
   particles_.clear();
   elapsed_ = 0;
   owed_ = 0;
@@ -110,7 +120,18 @@ void Particles::advance(Seconds time) {
     emitting_ = endless || elapsed_ < duration_;
     if (owed_ >= 1) {
       const Point origin = to_screen()({});
-      for (; owed_ >= 1 && living() < recipe_->most_alive; --owed_) emit(origin);
+      auto& all = core();
+      const double most_pixels = most_particle_fill * canvas.width * canvas.height;
+      for (; owed_ >= 1 && living() < recipe_->most_alive; --owed_) {
+        if (all.particles_alive >= most_living_particles || all.particle_pixels + pixels_each_ > most_pixels) {
+          // A file that was cut down has been named already.
+          if (!all.assets.warned(file_)) all.assets.warn(file_, "the other effects alive leave it fewer particles");
+          break;
+        }
+        ++all.particles_alive;
+        all.particle_pixels += pixels_each_;
+        emit(origin);
+      }
       owed_ = std::fmod(owed_, 1);
     }
   }
@@ -118,7 +139,7 @@ void Particles::advance(Seconds time) {
     particle.age += time;
     if (!recipe_->radial) particle.fly(recipe_->gravity, time);
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  give_back(std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; }));
 }
 
 void Particles::paint(Painter& painter, const Transform& to_screen) const {

@@ -35,8 +35,11 @@ class Particles : public Node {
   struct Particle;
 
   void emit(Point origin);
+  void give_back(std::size_t count) const;  // of the allowance that all effects share
 
+  std::string file_;
   std::unique_ptr<ParticleRecipe> recipe_;
+  double pixels_each_;
   std::shared_ptr<Picture> picture_;
   std::vector<Particle> particles_;
   Seconds duration_;

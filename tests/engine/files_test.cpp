@@ -63,6 +63,29 @@ class Files : public Stage {
     const auto& vertices = notes.drawn.at(0).vertices;
     return {std::round((vertices[0].x + vertices[2].x) / 2), std::round((vertices[0].y + vertices[2].y) / 2)};
   }
+  // Both at the loader's own caps, and endless; the first covers the canvas many times over.
+  void write_heavy_effects() {
+    const std::map<std::string, std::string> heavy{
+        {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
+    auto huge = heavy;
+    huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
+    write("huge.plist", plist(huge));
+    write("crowded.plist", plist(heavy));
+  }
+  // In canvases, each quad counted up to the whole canvas.
+  double drawn_fill() {
+    draw();
+    const double canvas_area = canvas.width * canvas.height;
+    double fill = 0;
+    for (const auto& batch : notes.drawn) {
+      for (auto quad = batch.vertices.begin(); quad != batch.vertices.end(); quad += 4) {
+        const double area = std::abs((quad[1].x - quad[0].x) * (quad[3].y - quad[0].y) -
+                                     (quad[1].y - quad[0].y) * (quad[3].x - quad[0].x));
+        fill += std::min(area, canvas_area) / canvas_area;
+      }
+    }
+    return fill;
+  }
 };
 
 TEST_F(Files, ParticlesEmitFromTheirMakingUntilTheirTimeIsUpAndCanRestart) {
@@ -101,36 +124,74 @@ TEST_F(Files, ParticlesFlyOrCircle) {
   }
 }
 
-// Both at the loader's own caps, and endless; the first covers the canvas many times over.
 TEST_F(Files, AnEffectTooHeavyToDrawIsCutDownWithOneWarning) {
-  const std::map<std::string, std::string> heavy{
-      {"maxParticles", "10000"}, {"emissionRate", "1e7"}, {"particleLifespan", "1e7"}, {"duration", "-1"}};
-  auto huge = heavy;
-  huge.insert({{"startParticleSize", "2000"}, {"finishParticleSize", "2000"}});
-  write("huge.plist", plist(huge));
-  write("crowded.plist", plist(heavy));
-  const double canvas_area = canvas.width * canvas.height;
+  write_heavy_effects();
   for (const std::string file : {"huge.plist", "crowded.plist"}) {
     notes.warned.clear();
     auto* first = running_scene()->add<Particles>(file, canvas_centre);
     auto* second = running_scene()->add<Particles>(file, canvas_centre);
     pass(1);
-    draw();
-    double fill = 0;  // in canvases
-    for (const auto& batch : notes.drawn) {
-      for (auto quad = batch.vertices.begin(); quad != batch.vertices.end(); quad += 4) {
-        const double area = std::abs((quad[1].x - quad[0].x) * (quad[3].y - quad[0].y) -
-                                     (quad[1].y - quad[0].y) * (quad[3].x - quad[0].x));
-        fill += std::min(area, canvas_area) / canvas_area;
-      }
-    }
     EXPECT_LE(first->living(), most_living_particles) << file;
     EXPECT_GT(first->living(), 0) << file;
-    EXPECT_LE(fill, 2 * most_particle_fill) << file;
+    EXPECT_LE(drawn_fill(), 2 * most_particle_fill) << file;
     EXPECT_THAT(notes.warned, ElementsAre(file));
     first->remove();
     second->remove();
   }
+}
+
+// As on a map where each tap of an activity adds its sparkle, and the sparkles live until the scene changes.
+TEST_F(Files, EffectsAliveTogetherShareTheCapsWithOneWarning) {
+  write_heavy_effects();
+  const std::vector<std::pair<std::string, int>> files{{"huge.plist", 8}, {"crowded.plist", most_living_particles}};
+  for (const auto& [file, cut_to] : files) {
+    notes.warned.clear();
+    std::vector<Particles*> sparkles;
+    int living = 0;
+    for (int taps = 0; taps < 10; ++taps) {
+      sparkles.push_back(running_scene()->add<Particles>(file, canvas_centre));
+      pass(0.1);
+      living = 0;
+      for (const Particles* sparkle : sparkles) living += sparkle->living();
+      EXPECT_LE(living, most_living_particles) << file << " after " << taps + 1 << " taps";
+    }
+    EXPECT_EQ(living, cut_to) << file;
+    EXPECT_LE(drawn_fill(), most_particle_fill) << file;
+    EXPECT_THAT(notes.warned, ElementsAre(file));
+
+    // What they held is free again once they are gone.
+    for (Particles* sparkle : sparkles) sparkle->remove();
+    pass(frame);
+    auto* next = running_scene()->add<Particles>(file, canvas_centre);
+    pass(0.1);
+    EXPECT_EQ(next->living(), cut_to) << file;
+    next->remove();
+  }
+}
+
+// A light file that finds no room left is named too, since it shows as less than it is; but once.
+TEST_F(Files, AnEffectLeftNoRoomByTheOthersIsNamedOnce) {
+  write_heavy_effects();
+  running_scene()->add<Particles>("crowded.plist", canvas_centre);
+  pass(0.1);
+  notes.warned.clear();
+  auto* first = running_scene()->add<Particles>("p.plist", canvas_centre);
+  auto* second = running_scene()->add<Particles>("p.plist", canvas_centre);
+  pass(0.3);
+  EXPECT_EQ(first->living() + second->living(), 0);
+  EXPECT_THAT(notes.warned, ElementsAre("p.plist"));
+}
+
+// Particles that die give back their share to those emitted after them.
+TEST_F(Files, AnEffectAtTheCapsGoesOnEmittingAsItsParticlesDie) {
+  write("crowded.plist", plist({{"maxParticles", "10000"}, {"particleLifespan", "0.5"}, {"duration", "-1"}}));
+  auto* sparkle = running_scene()->add<Particles>("crowded.plist", canvas_centre);
+  const double slack = 0.1 * most_living_particles;  // those that die in a frame
+  pass(2);
+  EXPECT_NEAR(sparkle->living(), most_living_particles, slack);
+  sparkle->restart();
+  pass(0.25);
+  EXPECT_NEAR(sparkle->living(), most_living_particles, slack);
 }
 
 // The largest pictures that the loader takes, each 256 MiB when decoded.

@@ -25,6 +25,7 @@ FLOOR_PICTURES = ["Loading_Screen_Portrait_BG.png", "popup_blink.png"]  # 768 by
 HEAVY_EFFECT = "activitySelection.plist"  # shown on the kitty map when an activity is chosen
 HEAVY_SETTINGS = {"maxParticles": 10000, "emissionRate": 1e7, "particleLifespan": 1e7, "duration": -1.0,
                   "startParticleSize": 2000.0, "startParticleSizeVariance": 0.0, "finishParticleSize": 2000.0}
+HEAVY_TAPS = 10  # each adds another effect and puts the opening off
 
 
 @dataclasses.dataclass
@@ -100,13 +101,15 @@ def play(build, touches, assets=None):
 
 
 def time_heavy_effect(build, replay):
-    """The frames on the kitty map from the choice of an activity until it opens, with a heavy effect for the choice."""
+    """The frames on the kitty map from the first of several taps of an activity until it opens, with a heavy effect
+    for the choice."""
     recording = Recording(replay)
     recording.choose_kitty_activity()
     recording.close()
     touches = recording.touches
     last_tap = max(number for number, touch in enumerate(touches) if touch.startswith("tap "))
-    touches = "\n".join(touches[:last_tap] + ["sample Kitty_Level_Screen 1"] + touches[last_tap:])
+    again = [touches[last_tap], "expect Kitty_Level_Screen", "wait 0.5"] * (HEAVY_TAPS - 1)
+    touches = "\n".join(touches[:last_tap] + ["sample Kitty_Level_Screen 1"] + again + touches[last_tap:])
     with tempfile.TemporaryDirectory() as assets:
         for picture in (build / "assets").iterdir():
             os.symlink(picture, Path(assets) / picture.name)
@@ -196,8 +199,8 @@ def main():
     figures = [
         ratio("start to the first picture", start, floor_start, 1.15),
         ratio(f"a frame, 99th percentile, worst scene ({worst})", frame, floor_frame, 2.5),
-        ratio("a frame, 99th percentile, an effect cut down to the caps (kitty map)", percentile_99(heavy_frames),
-              floor_frame, 10),
+        ratio(f"a frame, 99th percentile, an effect cut down to the caps, tapped {HEAVY_TAPS} times (kitty map)",
+              percentile_99(heavy_frames), floor_frame, 10),
         ratio(f"opening the heaviest scene ({heaviest})", median(scenes[heaviest].openings),
               decoding(scenes[heaviest].pictures), 0.75),
         excess("peak memory, both games played through", memory[-1]["peak"], floor_peak, 45),
