@@ -17,30 +17,32 @@ struct SpeakersTest : testing::Test {
 
 TEST_F(SpeakersTest, WithoutADeviceThereIsOneWarningAndNoFileIsBlamed) {
   const auto speakers = open("none-such");
-  EXPECT_TRUE(speakers->play(1, effect, false));
-  EXPECT_TRUE(speakers->play_music(effect));
+  EXPECT_EQ(speakers->play(1, effect, false), "");
+  EXPECT_EQ(speakers->play_music(effect), "");
   EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::HasSubstr("no sound device")));
 }
 
 TEST_F(SpeakersTest, BrokenFilesAreRefused) {
   const auto speakers = open();
   for (const auto& file : damaged_copies(effect, scratch)) {
-    EXPECT_FALSE(speakers->preload(file)) << file;
-    EXPECT_FALSE(speakers->play(1, file, true)) << file;
-    EXPECT_FALSE(speakers->play_music(file)) << file;
+    EXPECT_EQ(speakers->preload(file), "not a readable sound") << file;
+    EXPECT_EQ(speakers->play(1, file, true), "not a readable sound") << file;
+    EXPECT_EQ(speakers->play_music(file), "not a readable sound") << file;
   }
 }
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
   const auto speakers = open();
   for (const fs::path& file : fs::directory_iterator(baked)) {
-    EXPECT_TRUE(file.extension() != ".mp3" || speakers->play_music(file)) << file;
+    if (file.extension() == ".mp3") {
+      EXPECT_EQ(speakers->play_music(file), "") << file;
+    }
   }
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {
   const auto speakers = open();
-  for (engine::SoundId id = 1; id <= 40; ++id) EXPECT_TRUE(speakers->play(id, effect, true));
+  for (engine::SoundId id = 1; id <= 40; ++id) EXPECT_EQ(speakers->play(id, effect, true), "");
   speakers->set_paused(1, true);
   speakers->stop(2);
   speakers->play(41, effect, true);
@@ -60,8 +62,8 @@ TEST_F(SpeakersTest, TrimLetsGoOnlyOfWhatIsIdleAndWasNotAskedFor) {
   speakers->preload(scratch / "wanted.mp3");
   speakers->trim();
 
-  EXPECT_FALSE(speakers->preload(scratch / "idle.mp3"));
-  EXPECT_TRUE(speakers->preload(scratch / "wanted.mp3"));
+  EXPECT_NE(speakers->preload(scratch / "idle.mp3"), "");
+  EXPECT_EQ(speakers->preload(scratch / "wanted.mp3"), "");
   EXPECT_TRUE(speakers->is_playing(1));
 }
 

@@ -23,6 +23,7 @@ constexpr int buffer_samples = 1024;  // 23 ms
 constexpr int loop_forever = -1;
 constexpr int all_channels = -1;
 constexpr Uint64 same_moment_ms = 5;  // well under a frame
+const std::string unreadable = "not a readable sound";
 
 int mixer_volume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
 
@@ -52,30 +53,30 @@ class SdlSpeakers : public engine::Speakers {
   }
 
   // A scene preloads dozens, and does not wait for those that look sound.
-  bool preload(const fs::path& file) override {
+  std::string preload(const fs::path& file) override {
     if (!effects_.contains(file) && is_whole_mp3(file)) {
       effects_[file].decoding = std::async(decode_in_turn, SDL_RWFromFile(file.c_str(), "rb"));
     }
     const auto known = effects_.find(file);
-    if (known == effects_.end() || !known->second.decoding.valid()) return load(file) != nullptr;
+    if (known == effects_.end() || !known->second.decoding.valid()) return load(file) ? "" : unreadable;
     known->second.asked_for = true;
-    return true;
+    return {};
   }
 
-  bool play(SoundId id, const fs::path& file, bool loop) override {
+  std::string play(SoundId id, const fs::path& file, bool loop) override {
     Mix_Chunk* samples = load(file);
-    if (!samples) return false;
-    if (!loop && just_started(samples)) return true;  // copies in step would only add up to a blare
+    if (!samples) return unreadable;
+    if (!loop && just_started(samples)) return {};  // copies in step would only add up to a blare
     const int channel = free_channel();
     channels_[channel] = {id, samples, SDL_GetTicks64()};
     Mix_Volume(channel, effects_volume_);
-    return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel;
+    return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
 
-  bool play_music(const fs::path& file) override {
+  std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
     music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0;
+    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0 ? "" : unreadable;
   }
 
   bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
