@@ -14,8 +14,9 @@ constexpr double bytes_per_second = 44100 * 2 * 2;  // as the dummy device plays
 // Silent frames at 8 kbps and 22050 Hz, 26 bytes for each 576 samples: an hour takes 3.6 MB.
 std::string silent_mp3(double seconds) {
   const std::string frame = std::string("\xff\xf3\x10\xc0", 4) + std::string(22, '\0');
+  const auto frames = static_cast<long>(seconds * 22050 / 576) + 1;
   std::string file;
-  for (double lasts = 0; lasts < seconds; lasts += 576.0 / 22050) file += frame;
+  for (long count = 0; count < frames; ++count) file += frame;
   return file;
 }
 
