@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <cstdint>
@@ -160,6 +161,19 @@ TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedF
   for (engine::SoundId id = 1; id <= static_cast<engine::SoundId>(fitting); ++id) {
     EXPECT_EQ(speakers->is_playing(id), id != 2) << id;
   }
+}
+
+// Rewritten in place while its decoding waits behind a long one: what plays is what was checked.
+TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
+  const auto speakers = open();
+  const auto ahead = write_file(scratch / "ahead.mp3", silent_mp3(0.9 * largest_effect / bytes_per_second));
+  const auto file = write_file(scratch / "short.mp3", silent_mp3(0.05));
+  ASSERT_EQ(speakers->preload(ahead), "");
+  ASSERT_EQ(speakers->preload(file), "");
+  std::ofstream(file, std::ios::binary) << silent_mp3(60);
+  ASSERT_EQ(speakers->play(1, file, false), "");
+  for (int waited = 0; waited < 100 && speakers->is_playing(1); ++waited) SDL_Delay(100);
+  EXPECT_FALSE(speakers->is_playing(1)) << "the rewritten minute plays";
 }
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <streambuf>
 #include <string_view>
 
 namespace desktop {
@@ -50,9 +51,8 @@ struct Walk {
   double seconds = 0;
 };
 
-Walk follow_frames(const std::filesystem::path& file) {
+Walk follow_frames(std::istream& stream) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
-  std::ifstream stream(file, std::ios::binary);
   Walk walk;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
     if (std::string_view(reinterpret_cast<const char*>(header.data()), 3) == "TAG") {
@@ -73,12 +73,24 @@ Walk follow_frames(const std::filesystem::path& file) {
   return walk;
 }
 
+struct Bytes : std::streambuf {
+  explicit Bytes(std::string_view bytes) {
+    char* begin = const_cast<char*>(bytes.data());  // only ever read
+    setg(begin, begin, begin + bytes.size());
+  }
+};
+
 }  // namespace
 
-bool is_cut_off_mp3(const std::filesystem::path& file) { return follow_frames(file).kind == Mp3::cut_off; }
+bool is_cut_off_mp3(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return follow_frames(stream).kind == Mp3::cut_off;
+}
 
-std::optional<double> mp3_seconds(const std::filesystem::path& file) {
-  const Walk walk = follow_frames(file);
+std::optional<double> mp3_seconds(std::string_view bytes) {
+  Bytes buffer(bytes);
+  std::istream stream(&buffer);
+  const Walk walk = follow_frames(stream);
   if (walk.kind != Mp3::whole) return std::nullopt;
   return walk.seconds;
 }

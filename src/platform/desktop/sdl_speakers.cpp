@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -43,11 +45,23 @@ double bytes_per_second() {
 
 using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
 
-// Closes the file. One at a time: decoding locks the mixer, which must not have to queue behind a crowd.
-Samples decode_in_turn(SDL_RWops* file) {
+// The file is read once, and what was checked is what is decoded, though the file may change meanwhile. Past `limit`,
+// reads no more than a block further.
+std::string read_up_to(const fs::path& file, std::size_t limit) {
+  std::ifstream stream(file, std::ios::binary);
+  std::string bytes;
+  std::array<char, 1 << 16> block{};
+  while (bytes.size() <= limit && (stream.read(block.data(), block.size()) || stream.gcount() > 0)) {
+    bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+  }
+  return bytes;
+}
+
+// One at a time: decoding locks the mixer, which must not have to queue behind a crowd.
+Samples decode_in_turn(const std::string& bytes) {
   static std::mutex turn;
   const std::lock_guard lock(turn);
-  return Samples(Mix_LoadWAV_RW(file, SDL_TRUE));
+  return Samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
 // Takes over the open device, and closes it.
@@ -132,9 +146,14 @@ class SdlSpeakers : public engine::Speakers {
     auto known = effects_.find(file);
     if (known == effects_.end()) {
       Effect effect;
-      const std::optional<double> seconds = mp3_seconds(file);
+      // An effect's frames are smaller than its samples, so a larger file is too long.
+      std::string bytes = read_up_to(file, static_cast<std::size_t>(largest_effect));
+      const std::optional<double> seconds = mp3_seconds(bytes);
       effect.bytes = seconds.value_or(0) * bytes_per_second_;
-      if (!seconds) {
+      if (bytes.size() > static_cast<std::size_t>(largest_effect)) {
+        effect.refused = "too long for an effect";
+        effect.bytes = 0;
+      } else if (!seconds) {
         effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
       } else if (effect.bytes > largest_effect) {
         effect.refused = "too long for an effect";
@@ -142,7 +161,7 @@ class SdlSpeakers : public engine::Speakers {
       } else if (!make_room(effect.bytes)) {
         return {nullptr, "too large for the memory left for sounds"};
       } else {
-        effect.decoding = std::async(std::launch::async, decode_in_turn, SDL_RWFromFile(file.c_str(), "rb"));
+        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(bytes));
       }
       known = effects_.emplace(file, std::move(effect)).first;
     }
