@@ -185,7 +185,7 @@ class SdlSpeakers : public engine::Speakers {
     }
     if (playing + bytes > effects_budget) return false;
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.asked; });
-    for (auto next = idle.begin(); held + bytes > effects_budget; ++next) {
+    for (auto next = idle.begin(); next != idle.end() && held + bytes > effects_budget; ++next) {
       held -= (*next)->second.bytes;
       effects_.erase(*next);  // waits for one still decoding
     }
