@@ -57,9 +57,10 @@ std::string read_up_to(const fs::path& file, std::size_t limit) {
   return bytes;
 }
 
-// One at a time: decoding locks the mixer, which must not have to queue behind a crowd.
+// One at a time: decoding locks the mixer, which must not have to queue behind a crowd. Music is loaded in the same
+// turn, since the decoders are not safe to load from two threads at once.
+std::mutex turn;
 Samples decode_in_turn(const std::string& bytes) {
-  static std::mutex turn;
   const std::lock_guard lock(turn);
   return Samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
@@ -68,8 +69,8 @@ Samples decode_in_turn(const std::string& bytes) {
 class SdlSpeakers : public engine::Speakers {
  public:
   ~SdlSpeakers() override {
+    effects_.clear();  // waits for those still decoding
     music_.reset();
-    effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,6 +98,7 @@ class SdlSpeakers : public engine::Speakers {
 
   std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
+    const std::lock_guard lock(turn);
     music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
     return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0 ? "" : unreadable;
   }
