@@ -152,14 +152,11 @@ class SdlSpeakers : public engine::Speakers {
       std::string bytes = read_up_to(file, static_cast<std::size_t>(largest_effect));
       const std::optional<double> seconds = mp3_seconds(bytes);
       effect.bytes = seconds.value_or(0) * bytes_per_second_;
-      if (bytes.size() > static_cast<std::size_t>(largest_effect)) {
+      if (bytes.size() > static_cast<std::size_t>(largest_effect) || effect.bytes > largest_effect) {
         effect.refused = "too long for an effect";
         effect.bytes = 0;
       } else if (!seconds) {
         effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
-      } else if (effect.bytes > largest_effect) {
-        effect.refused = "too long for an effect";
-        effect.bytes = 0;
       } else if (!make_room(effect.bytes)) {
         return {nullptr, "too large for the memory left for sounds"};
       } else {
