@@ -64,10 +64,10 @@ using SoundId = unsigned;
 class Speakers {
  public:
   virtual ~Speakers() = default;
-  // These three answer false for a broken file.
-  virtual bool preload(const std::filesystem::path&) { return true; }
-  virtual bool play(SoundId, const std::filesystem::path&, bool /*loop*/) { return true; }
-  virtual bool play_music(const std::filesystem::path&) { return true; }
+  // These three answer why a file cannot be played, such as that it is broken, or nothing when it can.
+  virtual std::string preload(const std::filesystem::path&) { return {}; }
+  virtual std::string play(SoundId, const std::filesystem::path&, bool /*loop*/) { return {}; }
+  virtual std::string play_music(const std::filesystem::path&) { return {}; }
   // True until the effect has run out, also while it is paused. Only such effects are stopped or paused.
   virtual bool is_playing(SoundId) { return false; }
   virtual void stop(SoundId) {}

@@ -7,13 +7,13 @@
 namespace engine {
 namespace {
 
-// Hands the file's path to `use`, which answers whether it could read it.
-bool with_sound_file(const std::string& file, const std::function<bool(const std::filesystem::path&)>& use) {
+// Hands the file's path to `use`, which answers why it could not use it, if it could not.
+bool with_sound_file(const std::string& file, const std::function<std::string(const std::filesystem::path&)>& use) {
   const auto path = core().assets.locate(file);
   if (!path) return false;
-  const bool readable = use(*path);
-  if (!readable) core().assets.warn(file, "not a readable sound");
-  return readable;
+  const std::string why = use(*path);
+  if (!why.empty()) core().assets.warn(file, why);
+  return why.empty();
 }
 
 std::vector<SoundId>& playing_effects() {

@@ -1,8 +1,99 @@
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <tuple>
+
 #include "desktop/support.h"
 #include "platform/desktop/sdl_speakers.h"
 
 namespace desktop {
 namespace {
+
+constexpr double bytes_per_second = 44100 * 2 * 2;  // as the dummy device plays: stereo, 16 bits
+
+// Silent frames at 8 kbps and 22050 Hz, 26 bytes for each 576 samples: an hour takes 3.6 MB.
+std::string silent_mp3(double seconds) {
+  const std::string frame = std::string("\xff\xf3\x10\xc0", 4) + std::string(22, '\0');
+  const auto frames = static_cast<long>(seconds * 22050 / 576) + 1;
+  std::string file;
+  for (long count = 0; count < frames; ++count) file += frame;
+  return file;
+}
+
+class Bits {
+ public:
+  void put(std::uint64_t value, int count) {
+    while (count-- > 0) {
+      if (used_ % 8 == 0) bytes_ += '\0';
+      if (value >> count & 1) bytes_.back() = static_cast<char>(bytes_.back() | 0x80 >> used_ % 8);
+      ++used_;
+    }
+  }
+  // The CRC with the given polynomial of `width` bits, over every byte so far.
+  std::uint64_t crc(int width, std::uint64_t polynomial) const {
+    const std::uint64_t top = 1ULL << (width - 1), mask = (top << 1) - 1;
+    std::uint64_t crc = 0;
+    for (const char byte : bytes_) {
+      crc ^= static_cast<std::uint64_t>(static_cast<unsigned char>(byte)) << (width - 8);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc & top ? crc << 1 ^ polynomial : crc << 1) & mask;
+    }
+    return crc;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  int used_ = 0;
+};
+
+// Silence in FLAC, 8 kHz and 16 bits, each block of 65536 samples one constant: an hour takes 6 KB.
+std::string silent_flac(double seconds) {
+  constexpr int rate = 8000, block = 65536;
+  const auto blocks = static_cast<std::uint64_t>(seconds * rate / block) + 1;
+  Bits info;
+  info.put(0x80, 8);  // the last block of metadata, and its stream info
+  info.put(34, 24);
+  info.put(block, 16);
+  info.put(block, 16);
+  info.put(0, 48);  // frame sizes unknown
+  info.put(rate, 20);
+  info.put(0, 3);   // mono
+  info.put(15, 5);  // 16 bits
+  info.put(blocks * block, 36);
+  info.put(0, 64);
+  info.put(0, 64);  // no checksum of the samples
+  std::string file = "fLaC" + info.bytes();
+  for (std::uint64_t number = 0; number < blocks; ++number) {
+    Bits frame;
+    frame.put(0x3ffe, 14);
+    frame.put(0, 2);
+    frame.put(7, 4);  // the block's size follows the header
+    frame.put(4, 4);  // 8 kHz
+    frame.put(0, 4);  // mono
+    frame.put(4, 3);  // 16 bits
+    frame.put(0, 1);
+    if (number < 0x80) {
+      frame.put(number, 8);
+    } else {
+      frame.put(0xc0 | number >> 6, 8);
+      frame.put(0x80 | (number & 0x3f), 8);
+    }
+    frame.put(block - 1, 16);
+    frame.put(frame.crc(8, 0x07), 8);
+    frame.put(0, 8);   // a constant subframe
+    frame.put(0, 16);  // of silence
+    frame.put(frame.crc(16, 0x8005), 16);
+    file += frame.bytes();
+  }
+  return file;
+}
+
+double peak_resident_bytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024;
+}
 
 struct SpeakersTest : testing::Test {
   std::unique_ptr<engine::Speakers> open(const char* driver = "dummy") {
@@ -17,30 +108,96 @@ struct SpeakersTest : testing::Test {
 
 TEST_F(SpeakersTest, WithoutADeviceThereIsOneWarningAndNoFileIsBlamed) {
   const auto speakers = open("none-such");
-  EXPECT_TRUE(speakers->play(1, effect, false));
-  EXPECT_TRUE(speakers->play_music(effect));
+  EXPECT_EQ(speakers->play(1, effect, false), "");
+  EXPECT_EQ(speakers->play_music(effect), "");
   EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::HasSubstr("no sound device")));
 }
 
 TEST_F(SpeakersTest, BrokenFilesAreRefused) {
   const auto speakers = open();
   for (const auto& file : damaged_copies(effect, scratch)) {
-    EXPECT_FALSE(speakers->preload(file)) << file;
-    EXPECT_FALSE(speakers->play(1, file, true)) << file;
-    EXPECT_FALSE(speakers->play_music(file)) << file;
+    EXPECT_EQ(speakers->preload(file), "not a readable sound") << file;
+    EXPECT_EQ(speakers->play(1, file, true), "not a readable sound") << file;
+    EXPECT_EQ(speakers->play_music(file), "not a readable sound") << file;
   }
+}
+
+TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicStreams) {
+  const auto speakers = open();
+  const double peak = peak_resident_bytes();
+  const std::tuple<const char*, std::string, std::string> hours[] = {
+      {"frames.mp3", silent_mp3(3600), "too long for an effect"},
+      {"flac.mp3", silent_flac(3600), "not a readable sound"},
+  };
+  for (const auto& [name, content, why] : hours) {
+    const auto file = write_file(scratch / name, content);
+    EXPECT_EQ(speakers->preload(file), why);
+    EXPECT_EQ(speakers->play(1, file, false), why);
+    EXPECT_EQ(speakers->play_music(file), "") << name;
+  }
+  EXPECT_LT(peak_resident_bytes() - peak, 0.1 * 3600 * bytes_per_second) << "decoded";
+}
+
+TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedForLongestAgo) {
+  const auto speakers = open();
+  const double bytes = 0.9 * largest_effect;
+  const int fitting = static_cast<int>(effects_budget / bytes);
+  const std::string content = silent_mp3(bytes / bytes_per_second);
+  std::vector<fs::path> files;
+  for (int i = 0; i <= fitting; ++i) files.push_back(write_file(scratch / (std::to_string(i) + ".mp3"), content));
+
+  ASSERT_EQ(speakers->play(1, files[0], true), "");
+  for (int i = 1; i < fitting; ++i) EXPECT_EQ(speakers->preload(files[i]), "") << i;
+  for (int i = 0; i < fitting; ++i) fs::remove(files[i]);  // so only what is held can still be had
+  EXPECT_EQ(speakers->preload(files[fitting]), "");
+  EXPECT_EQ(speakers->preload(files[1]), "not a readable sound");
+  for (int i = 2; i <= fitting; ++i) EXPECT_EQ(speakers->play(i, files[i], true), "") << i;
+  EXPECT_TRUE(speakers->is_playing(1));
+
+  const auto more = write_file(scratch / "more.mp3", content);
+  EXPECT_EQ(speakers->preload(more), "too large for the memory left for sounds");  // while all of them play
+  speakers->stop(2);
+  EXPECT_EQ(speakers->preload(more), "");
+  for (engine::SoundId id = 1; id <= static_cast<engine::SoundId>(fitting); ++id) {
+    EXPECT_EQ(speakers->is_playing(id), id != 2) << id;
+  }
+}
+
+// Rewritten in place while its decoding waits behind a long one: what plays is what was checked.
+TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
+  const auto speakers = open();
+  const auto ahead = write_file(scratch / "ahead.mp3", silent_mp3(0.9 * largest_effect / bytes_per_second));
+  const auto file = write_file(scratch / "short.mp3", silent_mp3(0.05));
+  ASSERT_EQ(speakers->preload(ahead), "");
+  ASSERT_EQ(speakers->preload(file), "");
+  std::ofstream(file, std::ios::binary) << silent_mp3(60);
+  ASSERT_EQ(speakers->play(1, file, false), "");
+  for (int waited = 0; waited < 100 && speakers->is_playing(1); ++waited) SDL_Delay(100);
+  EXPECT_FALSE(speakers->is_playing(1)) << "the rewritten minute plays";
 }
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
   const auto speakers = open();
   for (const fs::path& file : fs::directory_iterator(baked)) {
-    EXPECT_TRUE(file.extension() != ".mp3" || speakers->play_music(file)) << file;
+    if (file.extension() == ".mp3") {
+      EXPECT_EQ(speakers->preload(file), "") << file;  // all at once, within the budget
+      EXPECT_EQ(speakers->play_music(file), "") << file;
+    }
   }
+}
+
+TEST_F(SpeakersTest, AnEffectMayEndInAClosingTag) {
+  const auto speakers = open();
+  const std::string tagged = read_file(effect) + "TAG" + std::string(125, ' ');
+  EXPECT_EQ(speakers->preload(write_file(scratch / "tagged.mp3", tagged)), "");
+  EXPECT_EQ(speakers->preload(write_file(scratch / "cut.mp3", tagged.substr(0, tagged.size() - 1))),
+            "not a readable sound");
+  EXPECT_EQ(speakers->preload(write_file(scratch / "followed.mp3", tagged + "TAG")), "not a readable sound");
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {
   const auto speakers = open();
-  for (engine::SoundId id = 1; id <= 40; ++id) EXPECT_TRUE(speakers->play(id, effect, true));
+  for (engine::SoundId id = 1; id <= 40; ++id) EXPECT_EQ(speakers->play(id, effect, true), "");
   speakers->set_paused(1, true);
   speakers->stop(2);
   speakers->play(41, effect, true);
@@ -60,8 +217,8 @@ TEST_F(SpeakersTest, TrimLetsGoOnlyOfWhatIsIdleAndWasNotAskedFor) {
   speakers->preload(scratch / "wanted.mp3");
   speakers->trim();
 
-  EXPECT_FALSE(speakers->preload(scratch / "idle.mp3"));
-  EXPECT_TRUE(speakers->preload(scratch / "wanted.mp3"));
+  EXPECT_NE(speakers->preload(scratch / "idle.mp3"), "");
+  EXPECT_EQ(speakers->preload(scratch / "wanted.mp3"), "");
   EXPECT_TRUE(speakers->is_playing(1));
 }
 

@@ -45,7 +45,9 @@ struct Notes : Graphics, Speakers, Console {
   void draw(const Batch& batch) override {
     drawn.push_back({static_cast<const Named&>(batch.texture).name, {batch.vertices.begin(), batch.vertices.end()}});
   }
-  bool play(SoundId id, const std::filesystem::path&, bool) override { return playing.insert(id).second; }
+  std::string play(SoundId id, const std::filesystem::path&, bool) override {
+    return playing.insert(id).second ? "" : "played twice";
+  }
   bool is_playing(SoundId id) override { return playing.contains(id); }
   void stop(SoundId id) override { EXPECT_EQ(playing.erase(id), 1U); }
   void set_paused(SoundId id, bool on) override { on ? void(paused.insert(id)) : void(paused.erase(id)); }

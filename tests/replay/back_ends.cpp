@@ -8,6 +8,8 @@ namespace {
 
 std::string json_flag(bool flag) { return flag ? "true" : "false"; }
 
+const std::string unreadable = "not a readable sound";
+
 }  // namespace
 
 void Speakers::report(std::string_view kind, engine::SoundId id, const Effect& effect) {
@@ -15,17 +17,19 @@ void Speakers::report(std::string_view kind, engine::SoundId id, const Effect& e
                   {{"file", json_text(effect.file)}, {"loop", json_flag(effect.loop)}, {"id", std::to_string(id)}});
 }
 
-bool Speakers::play(engine::SoundId id, const std::filesystem::path& file, bool loop) {
+std::string Speakers::preload(const std::filesystem::path& file) { return length(file) ? "" : unreadable; }
+
+std::string Speakers::play(engine::SoundId id, const std::filesystem::path& file, bool loop) {
   const std::optional<Seconds> seconds = length(file);
-  if (!seconds) return false;
+  if (!seconds) return unreadable;
   report("sound", id, playing_[id] = {file.filename(), loop, *seconds});
-  return true;
+  return {};
 }
 
-bool Speakers::play_music(const std::filesystem::path& file) {
-  if (!length(file)) return false;
+std::string Speakers::play_music(const std::filesystem::path& file) {
+  if (!length(file)) return unreadable;
   journal_.note("music", "file", file.filename().string());
-  return true;
+  return {};
 }
 
 void Speakers::stop(engine::SoundId id) {

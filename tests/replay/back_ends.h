@@ -14,9 +14,9 @@ class Speakers : public engine::Speakers {
  public:
   explicit Speakers(Journal& journal) : journal_(journal) {}
 
-  bool preload(const std::filesystem::path& file) override { return length(file).has_value(); }
-  bool play(engine::SoundId id, const std::filesystem::path& file, bool loop) override;
-  bool play_music(const std::filesystem::path& file) override;
+  std::string preload(const std::filesystem::path& file) override;
+  std::string play(engine::SoundId id, const std::filesystem::path& file, bool loop) override;
+  std::string play_music(const std::filesystem::path& file) override;
   bool is_playing(engine::SoundId id) override { return playing_.contains(id); }
   void stop(engine::SoundId id) override;
   void set_paused(engine::SoundId id, bool paused) override;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <streambuf>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -15,8 +17,12 @@ int tag_length(const Header& header) {
   return 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
 }
 
-// 0 when the bytes begin no layer III frame.
-int frame_length(const Header& header) {
+struct Frame {
+  int bytes = 0;  // none when the bytes begin no layer III frame
+  double seconds = 0;
+};
+
+Frame frame_at(const Header& header) {
   constexpr int mpeg1_kilobits[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
   constexpr int mpeg2_kilobits[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
   constexpr int sample_rates[4][4] = {{11025, 12000, 8000}, {}, {22050, 24000, 16000}, {44100, 48000, 32000}};
@@ -26,10 +32,10 @@ int frame_length(const Header& header) {
   const int sample_rate = sample_rates[version][header[2] >> 2 & 3];
   const int bit_rate = header[2] >> 4;
   const int kilobits = version == mpeg1 ? mpeg1_kilobits[bit_rate] : mpeg2_kilobits[bit_rate];
-  if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return 0;
+  if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return {};
   const int samples = version == mpeg1 ? 1152 : 576;
   const int padding = header[2] >> 1 & 1;
-  return samples / 8 * kilobits * 1000 / sample_rate + padding;
+  return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate};
 }
 
 std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
@@ -40,24 +46,54 @@ std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
 
 enum class Mp3 { whole, cut_off, other };
 
-Mp3 follow_frames(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  bool has_frame = false;
+struct Walk {
+  Mp3 kind = Mp3::other;
+  double seconds = 0;
+};
+
+Walk follow_frames(std::istream& stream) {
+  constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
+  Walk walk;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
-    const auto rest = tag_length(header) + frame_length(header) - std::ssize(header);
-    if (rest < 0) return Mp3::other;  // another format or a closing tag, which the decoder can judge
-    if (stream.ignore(rest).gcount() < rest) return Mp3::cut_off;
-    has_frame = has_frame || frame_length(header) > 0;
+    if (std::string_view(reinterpret_cast<const char*>(header.data()), 3) == "TAG") {
+      if (stream.ignore(closing_tag - std::ssize(header)).gcount() < closing_tag - std::ssize(header)) {
+        return {Mp3::cut_off};
+      }
+      if (stream.peek() != std::ifstream::traits_type::eof()) return {Mp3::other};
+      break;
+    }
+    const Frame frame = frame_at(header);
+    const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
+    if (rest < 0) return {Mp3::other};
+    if (stream.ignore(rest).gcount() < rest) return {Mp3::cut_off};
+    walk.seconds += frame.seconds;
   }
-  if (stream.gcount() > 0) return Mp3::cut_off;
-  return has_frame ? Mp3::whole : Mp3::other;
+  if (stream.gcount() > 0) return {Mp3::cut_off};
+  if (walk.seconds > 0) walk.kind = Mp3::whole;
+  return walk;
 }
+
+struct Bytes : std::streambuf {
+  explicit Bytes(std::string_view bytes) {
+    char* begin = const_cast<char*>(bytes.data());  // only ever read
+    setg(begin, begin, begin + bytes.size());
+  }
+};
 
 }  // namespace
 
-bool is_cut_off_mp3(const std::filesystem::path& file) { return follow_frames(file) == Mp3::cut_off; }
+bool is_cut_off_mp3(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return follow_frames(stream).kind == Mp3::cut_off;
+}
 
-bool is_whole_mp3(const std::filesystem::path& file) { return follow_frames(file) == Mp3::whole; }
+std::optional<double> mp3_seconds(std::string_view bytes) {
+  Bytes buffer(bytes);
+  std::istream stream(&buffer);
+  const Walk walk = follow_frames(stream);
+  if (walk.kind != Mp3::whole) return std::nullopt;
+  return walk.seconds;
+}
 
 bool is_cut_off_font(const std::filesystem::path& file) {
   constexpr std::uintmax_t truetype = 0x00010000, truetype_too = 0x74727565;  // the second spells "true"

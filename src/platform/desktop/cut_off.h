@@ -3,11 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace desktop {
 
 bool is_cut_off_mp3(const std::filesystem::path& file);   // it ends in the middle of a frame
-bool is_whole_mp3(const std::filesystem::path& file);     // it is all frames and tags, to its last byte
 bool is_cut_off_font(const std::filesystem::path& file);  // it ends before one of its TrueType tables does
+
+// How long it lasts by its frames, when it is all frames and tags to its last byte; none for any other bytes.
+std::optional<double> mp3_seconds(std::string_view bytes);
 
 }  // namespace desktop

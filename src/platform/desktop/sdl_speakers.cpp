@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -23,6 +26,7 @@ constexpr int buffer_samples = 1024;  // 23 ms
 constexpr int loop_forever = -1;
 constexpr int all_channels = -1;
 constexpr Uint64 same_moment_ms = 5;  // well under a frame
+const std::string unreadable = "not a readable sound";
 
 int mixer_volume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME); }
 
@@ -31,51 +35,72 @@ bool open_device() {
   return Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) == 0;
 }
 
+// Of effects as the device plays them, which is how they are held.
+double bytes_per_second() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return static_cast<double>(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+}
+
 using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
 
-// Closes the file. One at a time: decoding locks the mixer, which must not have to queue behind a crowd.
-Samples decode_in_turn(SDL_RWops* file) {
-  static std::mutex turn;
+// The file is read once, and what was checked is what is decoded, though the file may change meanwhile. Past `limit`,
+// reads no more than a block further.
+std::string read_up_to(const fs::path& file, std::size_t limit) {
+  std::ifstream stream(file, std::ios::binary);
+  std::string bytes;
+  std::array<char, 1 << 16> block{};
+  while (bytes.size() <= limit && (stream.read(block.data(), block.size()) || stream.gcount() > 0)) {
+    bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+  }
+  return bytes;
+}
+
+// One at a time: decoding locks the mixer, which must not have to queue behind a crowd. Music is loaded in the same
+// turn, since the decoders are not safe to load from two threads at once.
+std::mutex turn;
+Samples decode_in_turn(const std::string& bytes) {
   const std::lock_guard lock(turn);
-  return Samples(Mix_LoadWAV_RW(file, SDL_TRUE));
+  return Samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
 // Takes over the open device, and closes it.
 class SdlSpeakers : public engine::Speakers {
  public:
   ~SdlSpeakers() override {
+    effects_.clear();  // waits for those still decoding
     music_.reset();
-    effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   // A scene preloads dozens, and does not wait for those that look sound.
-  bool preload(const fs::path& file) override {
-    if (!effects_.contains(file) && is_whole_mp3(file)) {
-      effects_[file].decoding = std::async(decode_in_turn, SDL_RWFromFile(file.c_str(), "rb"));
-    }
-    const auto known = effects_.find(file);
-    if (known == effects_.end() || !known->second.decoding.valid()) return load(file) != nullptr;
-    known->second.asked_for = true;
-    return true;
+  std::string preload(const fs::path& file) override {
+    const auto [effect, why] = find_or_start(file);
+    if (!why.empty()) return why;
+    return effect->decoding.valid() || effect->samples ? "" : unreadable;
   }
 
-  bool play(SoundId id, const fs::path& file, bool loop) override {
-    Mix_Chunk* samples = load(file);
-    if (!samples) return false;
-    if (!loop && just_started(samples)) return true;  // copies in step would only add up to a blare
+  std::string play(SoundId id, const fs::path& file, bool loop) override {
+    const auto [effect, why] = find_or_start(file);
+    if (!why.empty()) return why;
+    if (effect->decoding.valid()) effect->samples = effect->decoding.get();
+    Mix_Chunk* samples = effect->samples.get();
+    if (!samples) return unreadable;
+    if (!loop && just_started(samples)) return {};  // copies in step would only add up to a blare
     const int channel = free_channel();
     channels_[channel] = {id, samples, SDL_GetTicks64()};
     Mix_Volume(channel, effects_volume_);
-    return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel;
+    return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
 
-  bool play_music(const fs::path& file) override {
+  std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
+    const std::lock_guard lock(turn);
     music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0;
+    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0 ? "" : unreadable;
   }
 
   bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
@@ -97,8 +122,7 @@ class SdlSpeakers : public engine::Speakers {
   }
 
   void trim() override {
-    std::erase_if(effects_,
-                  [&](const auto& entry) { return !entry.second.asked_for && !in_use(entry.second.samples.get()); });
+    std::erase_if(effects_, [&](const auto& entry) { return !entry.second.asked_for && !in_use(entry.second); });
     for (auto& [file, effect] : effects_) effect.asked_for = false;
   }
 
@@ -106,7 +130,10 @@ class SdlSpeakers : public engine::Speakers {
   struct Effect {
     std::future<Samples> decoding;  // from its preloading to its first playing
     Samples samples;                // null until then, and for a broken file
+    std::string refused;            // why it is not decoded, when it never will be
+    double bytes = 0;               // decoded, as its frames foretell
     bool asked_for = false;         // since the last trim
+    std::uint64_t asked = 0;        // when it was last asked for
   };
   // What a channel was last given, which may have run out since.
   struct Channel {
@@ -115,16 +142,53 @@ class SdlSpeakers : public engine::Speakers {
     Uint64 started_ms = 0;
   };
 
-  Mix_Chunk* load(const fs::path& file) {
-    const auto [entry, is_new] = effects_.try_emplace(file);
-    Effect& effect = entry->second;
-    if (effect.decoding.valid()) effect.samples = effect.decoding.get();
-    if (is_new && !is_cut_off_mp3(file)) {
-      const MutedStderr muted;
-      effect.samples.reset(Mix_LoadWAV(file.c_str()));
+  // Its size is foretold from its frames, so that an effect that would take too much is never decoded. Without an
+  // effect when there is no room for it yet.
+  std::pair<Effect*, std::string> find_or_start(const fs::path& file) {
+    auto known = effects_.find(file);
+    if (known == effects_.end()) {
+      Effect effect;
+      // An effect's frames are smaller than its samples, so a larger file is too long.
+      std::string bytes = read_up_to(file, static_cast<std::size_t>(largest_effect));
+      const std::optional<double> seconds = mp3_seconds(bytes);
+      effect.bytes = seconds.value_or(0) * bytes_per_second_;
+      if (bytes.size() > static_cast<std::size_t>(largest_effect) || effect.bytes > largest_effect) {
+        effect.refused = "too long for an effect";
+        effect.bytes = 0;
+      } else if (!seconds) {
+        effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
+      } else if (!make_room(effect.bytes)) {
+        return {nullptr, "too large for the memory left for sounds"};
+      } else {
+        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(bytes));
+      }
+      known = effects_.emplace(file, std::move(effect)).first;
     }
-    effect.asked_for = true;
-    return effect.samples.get();
+    known->second.asked_for = true;
+    known->second.asked = ++asks_;
+    return {&known->second, known->second.refused};
+  }
+
+  // Lets go of effects that are not playing, those asked for longest ago first, till `bytes` more fit the budget.
+  // Lets go of none when they could not fit beside those that play.
+  bool make_room(double bytes) {
+    double held = 0, playing = 0;
+    std::vector<decltype(effects_)::iterator> idle;
+    for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
+      held += entry->second.bytes;
+      if (in_use(entry->second)) {
+        playing += entry->second.bytes;
+      } else {
+        idle.push_back(entry);
+      }
+    }
+    if (playing + bytes > effects_budget) return false;
+    std::ranges::sort(idle, {}, [](auto entry) { return entry->second.asked; });
+    for (auto next = idle.begin(); next != idle.end() && held + bytes > effects_budget; ++next) {
+      held -= (*next)->second.bytes;
+      effects_.erase(*next);  // waits for one still decoding
+    }
+    return true;
   }
 
   std::optional<int> first_channel(auto wanted) const {
@@ -138,8 +202,10 @@ class SdlSpeakers : public engine::Speakers {
     return first_channel([&](int channel) { return channels_[channel].id == id && Mix_Playing(channel); });
   }
 
-  bool in_use(const Mix_Chunk* samples) const {
-    const auto plays_it = [&](int channel) { return channels_[channel].samples == samples && Mix_Playing(channel); };
+  bool in_use(const Effect& effect) const {
+    const auto plays_it = [&](int channel) {
+      return effect.samples && channels_[channel].samples == effect.samples.get() && Mix_Playing(channel);
+    };
     return first_channel(plays_it).has_value();
   }
 
@@ -159,6 +225,8 @@ class SdlSpeakers : public engine::Speakers {
   }
 
   std::map<fs::path, Effect> effects_;
+  std::uint64_t asks_ = 0;
+  double bytes_per_second_ = bytes_per_second();
   std::vector<Channel> channels_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
   int effects_volume_ = MIX_MAX_VOLUME;
