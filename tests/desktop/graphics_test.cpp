@@ -203,7 +203,9 @@ TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
   ASSERT_TRUE(size);
   EXPECT_NEAR(size->width, 128, 3);
   EXPECT_EQ(graphics.measure(line), size);
-  EXPECT_TRUE(graphics.typeset(line));
+  const auto texture = graphics.typeset(line);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->bytes(), size->width * size->height * 4);
 
   // The tags "true" and 0x00020000 mark a TrueType font as well as 0x00010000 does, and a collection may hold one.
   const std::string font = read_file(line.font);
@@ -218,6 +220,20 @@ TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
       EXPECT_FALSE(graphics.typeset({"100%", damaged, 50})) << form.substr(0, 4) << ' ' << damaged.filename();
     }
   }
+}
+
+// Any number of units to the letter's height from 16 on is legal; with 64 each letter draws 32 times its size.
+TEST_F(GraphicsTest, TextThatAFontDrawsTooLargeIsNotTypeset) {
+  std::string font = read_file(baked / "arial.ttf");
+  for (const std::size_t place : table_starts(font)) {
+    if (font.substr(place - 8, 4) == "head") set_number_at(font, number_at(font, place) + 18, 64, 2);
+  }
+  const engine::TextLine line{"100%", write_file(scratch / "huge.ttf", font), 50};
+  const auto size = graphics.measure(line);
+  ASSERT_TRUE(size);
+  EXPECT_GT(size->width, engine::largest_text);
+  EXPECT_FALSE(graphics.typeset(line));
+  EXPECT_TRUE(graphics.typeset({"1", line.font, 10}));
 }
 
 TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {

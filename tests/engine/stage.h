@@ -26,8 +26,10 @@ struct Notes : Graphics, Speakers, Console {
   struct Named : Texture {
     Named(std::string name_, int& alive_) : name(std::move(name_)), alive(++alive_) {}
     ~Named() override { --alive; }
+    double bytes() const override { return held; }
     std::string name;
     int& alive;
+    double held = 0;
   };
   struct Drawn {
     std::string picture;
@@ -42,6 +44,16 @@ struct Notes : Graphics, Speakers, Console {
     }
     return textures;
   }
+  // Each letter is a square of the font's size, typeset at four bytes a unit.
+  std::optional<Size> measure(const TextLine& line) override {
+    return Size{line.size * static_cast<double>(line.text.size()), line.size};
+  }
+  std::unique_ptr<Texture> typeset(const TextLine& line) override {
+    typeset_lines.push_back(line.text);
+    auto texture = std::make_unique<Named>(line.text, textures_alive);
+    texture->held = line.size * line.size * static_cast<double>(line.text.size()) * 4;
+    return texture;
+  }
   void draw(const Batch& batch) override {
     drawn.push_back({static_cast<const Named&>(batch.texture).name, {batch.vertices.begin(), batch.vertices.end()}});
   }
@@ -54,7 +66,7 @@ struct Notes : Graphics, Speakers, Console {
     reasons.push_back(reason);
   }
 
-  std::vector<std::string> decoded, warned, reasons;
+  std::vector<std::string> decoded, typeset_lines, warned, reasons;
   std::vector<Drawn> drawn;
   std::set<SoundId> playing, paused;
   int textures_alive = 0;
