@@ -81,6 +81,7 @@ void Label::set_text(const std::string& text) {
   text_ = text;
   texture_.reset();
   refused_bytes_ = 0;
+  given_nothing_ = false;
   const auto font = core().assets.locate(font_);
   auto measured = font ? core().graphics.measure({text_, *font, font_size_}) : Size{};
   if (!measured) core().assets.warn(font_, "not a readable font");
@@ -94,9 +95,11 @@ void Label::set_text(const std::string& text) {
 
 void Label::paint(Painter& painter, const Transform& to_screen) const {
   if (!to_screen.around(extent()).meets(canvas)) return;
-  // One that was refused waits for room, rather than be typeset again in every frame.
-  if (!texture_ && (refused_bytes_ == 0 || core().assets.fits_text(refused_bytes_))) {
+  // One that was refused waits for room, and one that the back end gave nothing for a new text, rather than be typeset
+  // again in every frame.
+  if (!texture_ && !given_nothing_ && (refused_bytes_ == 0 || core().assets.fits_text(refused_bytes_))) {
     texture_ = core().graphics.typeset({text_, core().assets.locate(font_).value_or(""), font_size_});
+    given_nothing_ = !texture_;
     refused_bytes_ = texture_ && !core().assets.make_room(texture_, font_) ? texture_->bytes() : 0;
     if (refused_bytes_ > 0) texture_.reset();
   }

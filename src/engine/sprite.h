@@ -102,6 +102,7 @@ class Label : public Node {
   double font_size_;
   mutable std::shared_ptr<const Texture> texture_;  // made when first drawn
   mutable double refused_bytes_ = 0;                // of a texture that the picture budget had no room for
+  mutable bool given_nothing_ = false;              // as for a text larger than the window's size allows
 };
 
 }  // namespace engine

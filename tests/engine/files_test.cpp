@@ -191,6 +191,17 @@ TEST_F(Files, ALabelTooLargeToShowIsOneWarningAndNeverTypeset) {
   EXPECT_THAT(notes.warned, ElementsAre("f.ttf"));
 }
 
+TEST_F(Files, ALabelThatTheBackEndGivesNothingForIsTypesetAgainOnlyForANewText) {
+  write("f.ttf", "font");
+  notes.untypesettable = {"ab"};
+  auto* label = running_scene()->add<Label>({"ab", "f.ttf", 10}, canvas_centre);
+  draw();
+  EXPECT_THAT(draw(), IsEmpty());
+  label->set_text("cd");
+  EXPECT_EQ(draw(), std::vector<std::string>{"cd"});
+  EXPECT_EQ(notes.typeset_lines, (std::vector<std::string>{"ab", "cd"}));
+}
+
 // Two of the largest pictures fill the budget, as sixteen of the largest labels fill half of it.
 TEST_F(Files, LabelsCountWithinThePictureBudget) {
   write("f.ttf", "font");

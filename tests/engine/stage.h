@@ -50,6 +50,7 @@ struct Notes : Graphics, Speakers, Console {
   }
   std::unique_ptr<Texture> typeset(const TextLine& line) override {
     typeset_lines.push_back(line.text);
+    if (untypesettable.contains(line.text)) return nullptr;
     auto texture = std::make_unique<Named>(line.text, textures_alive);
     texture->held = line.size * line.size * static_cast<double>(line.text.size()) * 4;
     return texture;
@@ -67,6 +68,7 @@ struct Notes : Graphics, Speakers, Console {
   }
 
   std::vector<std::string> decoded, typeset_lines, warned, reasons;
+  std::set<std::string> untypesettable;  // as a text that a large window would draw larger than it takes
   std::vector<Drawn> drawn;
   std::set<SoundId> playing, paused;
   int textures_alive = 0;
