@@ -39,7 +39,7 @@ struct Batch {
 };
 
 // A line of text is typeset at most this many design units a side, twice the canvas's height. The game's own reach a
-// ninth of it; a line this large takes 16 MiB at the canvas's own scale.
+// sixteenth of it (128 units); a line this large takes 16 MiB at the canvas's own scale.
 inline constexpr double largest_text = 2048;
 
 struct TextLine {
