@@ -18,6 +18,15 @@ find build/assets/ -name '*.png' -size -6k -exec cp {} build-fuzz/corpus/png/ \;
 find build/assets/ -name '*.mp3' -size -8k -exec cp {} build-fuzz/corpus/mp3/ \;
 cp build/assets/*.[tT][tT][fF] build-fuzz/corpus/font/
 { printf true && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_true.ttf
+{ printf '\0\2\0\0' && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_old.ttf
+# As the one font of a collection, whose tables are found from the collection's start.
+python3 - build/assets/arial.ttf build-fuzz/corpus/font/collection.ttf <<'END'
+import struct, sys
+font = bytearray(open(sys.argv[1], 'rb').read())
+for table in range(struct.unpack_from('>H', font, 4)[0]):
+    struct.pack_into('>I', font, 20 + 16 * table, struct.unpack_from('>I', font, 20 + 16 * table)[0] + 16)
+open(sys.argv[2], 'wb').write(b'ttcf\0\1\0\0\0\0\0\1\0\0\0\x10' + font)
+END
 # A skeleton's file is tried with its baked partner, which the first line names. Large ones would only be slow.
 find build/assets/ \( -name '*.json' -o -name '*.atlas' \) -size -24k -printf '%f\n' | while read -r file; do
   { echo "${file%.*}" && cat "build/assets/$file"; } >"build-fuzz/corpus/${file##*.}/$file"

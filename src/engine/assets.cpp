@@ -64,6 +64,15 @@ std::string read_text(const std::filesystem::path& path, std::size_t limit) {
   return text;
 }
 
+// Of the pictures out of sight, those so longest first, until what is held fits the budget.
+void let_go(std::vector<Picture*>& unseen, double held) {
+  std::ranges::sort(unseen, std::greater(), &Picture::idle_frames);
+  for (auto next = unseen.begin(); held > picture_budget; ++next) {
+    held -= (*next)->bytes();
+    (*next)->texture.reset();
+  }
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> Assets::locate(const std::string& name) {
@@ -173,7 +182,7 @@ void Assets::count_frame() {
 }
 
 std::vector<Picture*> Assets::make_room(std::span<Picture* const> wanted) {
-  double held = 0, in_sight = 0;
+  double held = text_bytes(), in_sight = held;
   std::vector<Picture*> unseen;
   for (const auto& [name, picture] : pictures_) {
     if (!picture->texture) continue;
@@ -194,12 +203,41 @@ std::vector<Picture*> Assets::make_room(std::span<Picture* const> wanted) {
     held += picture->bytes();
     fitting.push_back(picture);
   }
-  std::ranges::sort(unseen, std::greater(), &Picture::idle_frames);
-  for (auto next = unseen.begin(); held > picture_budget; ++next) {
-    held -= (*next)->bytes();
-    (*next)->texture.reset();
-  }
+  let_go(unseen, held);
   return fitting;
+}
+
+bool Assets::fits_text(double bytes) {
+  // Labels are typeset while a frame is painted, before its pictures are marked: those of the last frame are in sight.
+  double in_sight = text_bytes() + bytes;
+  for (const auto& [name, picture] : pictures_) {
+    if (picture->texture && picture->idle_frames <= 1) in_sight += picture->bytes();
+  }
+  return in_sight <= picture_budget;
+}
+
+bool Assets::make_room(const std::shared_ptr<const Texture>& text, const std::string& font) {
+  if (!fits_text(text->bytes())) {
+    warn(font, "text too large for the memory left for pictures");
+    return false;
+  }
+  texts_.push_back(text);
+  double held = text_bytes();
+  std::vector<Picture*> unseen;
+  for (const auto& [name, picture] : pictures_) {
+    if (!picture->texture) continue;
+    held += picture->bytes();
+    if (picture->idle_frames > 1) unseen.push_back(picture.get());
+  }
+  let_go(unseen, held);
+  return true;
+}
+
+double Assets::text_bytes() {
+  std::erase_if(texts_, [](const auto& text) { return text.expired(); });
+  double bytes = 0;
+  for (const auto& text : texts_) bytes += text.lock()->bytes();
+  return bytes;
 }
 
 }  // namespace engine

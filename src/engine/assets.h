@@ -55,8 +55,14 @@ class Assets {
   // Of the pictures that are new in sight, those that fit the budget beside the others in sight. For them it lets go
   // of what is out of sight, what has been so longest first. The rest give a warning and show nothing for now.
   std::vector<Picture*> make_room(std::span<Picture* const> wanted);
+  // A label's texture counts within the same budget, as in sight for as long as it is held. Whether one of so many
+  // bytes would fit; taking one in, or giving a warning for its font and false.
+  bool fits_text(double bytes);
+  bool make_room(const std::shared_ptr<const Texture>& text, const std::string& font);
 
  private:
+  double text_bytes();
+
   template <class Parse>
   auto parsed(const std::string& name, std::size_t limit, Parse parse) -> std::optional<decltype(parse(std::string{}))>;
 
@@ -66,6 +72,7 @@ class Assets {
   std::map<std::string, std::shared_ptr<Picture>> pictures_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const Rig>> rigs_;
   std::map<std::string, ParticleRecipe> recipes_;
+  std::vector<std::weak_ptr<const Texture>> texts_;
   std::set<std::pair<std::string, std::string>> warned_;
 };
 

@@ -18,6 +18,8 @@ namespace engine {
 class Texture {
  public:
   virtual ~Texture() = default;
+  // The memory that it holds. Only a typeset line needs to say: a picture is counted by the size in its file.
+  virtual double bytes() const { return 0; }
 };
 
 struct Vertex {
@@ -36,6 +38,10 @@ struct Batch {
   std::span<const Vertex> vertices;
 };
 
+// A line of text is typeset at most this many design units a side, twice the canvas's height. The game's own reach a
+// sixteenth of it (128 units); a line this large takes 16 MiB at the canvas's own scale.
+inline constexpr double largest_text = 2048;
+
 struct TextLine {
   std::string text;
   std::filesystem::path font;
@@ -53,7 +59,8 @@ class Graphics {
   }
   // The text's size in design units; none when the font is broken.
   virtual std::optional<Size> measure(const TextLine&) { return Size{}; }
-  // The text in white, filling the texture; null when there is nothing to show.
+  // The text in white, filling the texture; null when there is nothing to show, or when the font draws it larger than
+  // `largest_text` at the scale it is typeset at.
   virtual std::unique_ptr<Texture> typeset(const TextLine&) { return nullptr; }
   virtual void draw(const Batch&) {}
 };

@@ -80,15 +80,29 @@ Label::~Label() = default;
 void Label::set_text(const std::string& text) {
   text_ = text;
   texture_.reset();
+  refused_bytes_ = 0;
+  given_nothing_ = false;
   const auto font = core().assets.locate(font_);
-  const auto measured = font ? core().graphics.measure({text_, *font, font_size_}) : Size{};
+  auto measured = font ? core().graphics.measure({text_, *font, font_size_}) : Size{};
   if (!measured) core().assets.warn(font_, "not a readable font");
+  // A legal font can still draw each letter many times its size.
+  if (measured && std::max(measured->width, measured->height) > largest_text) {
+    core().assets.warn(font_, "draws text too large to show");
+    measured.reset();
+  }
   set_size(measured.value_or(Size{}));
 }
 
 void Label::paint(Painter& painter, const Transform& to_screen) const {
   if (!to_screen.around(extent()).meets(canvas)) return;
-  if (!texture_) texture_ = core().graphics.typeset({text_, core().assets.locate(font_).value_or(""), font_size_});
+  // One that was refused waits for room, and one that the back end gave nothing for a new text, rather than be typeset
+  // again in every frame.
+  if (!texture_ && !given_nothing_ && (refused_bytes_ == 0 || core().assets.fits_text(refused_bytes_))) {
+    texture_ = core().graphics.typeset({text_, core().assets.locate(font_).value_or(""), font_size_});
+    given_nothing_ = !texture_;
+    refused_bytes_ = texture_ && !core().assets.make_room(texture_, font_) ? texture_->bytes() : 0;
+    if (refused_bytes_ > 0) texture_.reset();
+  }
   if (texture_) painter.add(*texture_, {extent(), to_screen, color()});
 }
 

@@ -100,7 +100,9 @@ class Label : public Node {
   std::string text_;
   std::string font_;
   double font_size_;
-  mutable std::unique_ptr<Texture> texture_;  // made when first drawn
+  mutable std::shared_ptr<const Texture> texture_;  // made when first drawn
+  mutable double refused_bytes_ = 0;                // of a texture that the picture budget had no room for
+  mutable bool given_nothing_ = false;              // as for a text larger than the window's size allows
 };
 
 }  // namespace engine

@@ -17,6 +17,32 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr Uint32 black = 0xff000000, red = 0xffff0000, blue = 0xff0000ff, clear = 0;
 
+std::uint32_t number_at(const std::string& bytes, std::size_t at, int length = 4) {
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(at, length)) number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
+void set_number_at(std::string& bytes, std::size_t at, std::uint32_t number, int length = 4) {
+  for (int i = length - 1; i >= 0; --i, number >>= 8) bytes[at + i] = static_cast<char>(number & 0xff);
+}
+
+// Where each of a font's tables starts, by the place of that number in its directory.
+std::vector<std::size_t> table_starts(const std::string& font) {
+  std::vector<std::size_t> places;
+  for (std::uint32_t table = 0; table < number_at(font, 4, 2); ++table) places.push_back(12 + 16 * table + 8);
+  return places;
+}
+
+// The font as the one face of a collection, whose tables are found from the start of the collection.
+std::string collection(std::string font) {
+  const std::string header("ttcf\0\1\0\0\0\0\0\1\0\0\0\x10", 16);
+  for (const std::size_t place : table_starts(font)) {
+    set_number_at(font, place, number_at(font, place) + header.size());
+  }
+  return header + font;
+}
+
 // The canvas is 96 by 128 pixels, with a bar of 52 on either side.
 struct GraphicsTest : testing::Test {
   fs::path png(const std::string& name, int width, std::vector<Uint32> pixels) {
@@ -177,21 +203,37 @@ TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
   ASSERT_TRUE(size);
   EXPECT_NEAR(size->width, 128, 3);
   EXPECT_EQ(graphics.measure(line), size);
-  EXPECT_TRUE(graphics.typeset(line));
+  const auto texture = graphics.typeset(line);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->bytes(), size->width * size->height * 4);
 
-  // The tag "true" marks a TrueType font as well as 0x00010000 does.
-  std::string tagged = read_file(line.font);
-  tagged.replace(0, 4, "true");
-  const Scratch elsewhere;
-  const fs::path other = write_file(elsewhere / "tagged.ttf", tagged);
-  EXPECT_EQ(graphics.measure({"100%", other, 50}), size);
-
-  for (const fs::path& good : {line.font, other}) {
-    for (const auto& font : damaged_copies(good, good == other ? elsewhere : scratch)) {
-      EXPECT_FALSE(graphics.measure({"100%", font, 50})) << font;
-      EXPECT_FALSE(graphics.typeset({"100%", font, 50})) << font;
+  // The tags "true" and 0x00020000 mark a TrueType font as well as 0x00010000 does, and a collection may hold one.
+  const std::string font = read_file(line.font);
+  const std::string forms[] = {font, "true" + font.substr(4), std::string("\0\2\0\0", 4) + font.substr(4),
+                               collection(font)};
+  for (const std::string& form : forms) {
+    const Scratch folder;
+    const fs::path whole = write_file(folder / "whole.ttf", form);
+    EXPECT_EQ(graphics.measure({"100%", whole, 50}), size) << form.substr(0, 4);
+    for (const auto& damaged : damaged_copies(whole, folder)) {
+      EXPECT_FALSE(graphics.measure({"100%", damaged, 50})) << form.substr(0, 4) << ' ' << damaged.filename();
+      EXPECT_FALSE(graphics.typeset({"100%", damaged, 50})) << form.substr(0, 4) << ' ' << damaged.filename();
     }
   }
+}
+
+// Any number of units to the letter's height from 16 on is legal; with 64 each letter draws 32 times its size.
+TEST_F(GraphicsTest, TextThatAFontDrawsTooLargeIsNotTypeset) {
+  std::string font = read_file(baked / "arial.ttf");
+  for (const std::size_t place : table_starts(font)) {
+    if (font.substr(place - 8, 4) == "head") set_number_at(font, number_at(font, place) + 18, 64, 2);
+  }
+  const engine::TextLine line{"100%", write_file(scratch / "huge.ttf", font), 50};
+  const auto size = graphics.measure(line);
+  ASSERT_TRUE(size);
+  EXPECT_GT(size->width, engine::largest_text);
+  EXPECT_FALSE(graphics.typeset(line));
+  EXPECT_TRUE(graphics.typeset({"1", line.font, 10}));
 }
 
 TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {

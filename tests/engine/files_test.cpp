@@ -242,6 +242,60 @@ TEST_F(Files, DecodedPicturesStayWithinTheirBudgetAndWhatIsOutOfSightGoesFirst) 
   EXPECT_THAT(notes.decoded, ElementsAre(name(0)));
 }
 
+TEST_F(Files, ALabelTooLargeToShowIsOneWarningAndNeverTypeset) {
+  write("f.ttf", "font");
+  for (const double size : {largest_text / 2, largest_text / 2 + 1, largest_text / 2 + 1}) {
+    running_scene()->add<Label>({"ab", "f.ttf", size}, canvas_centre);
+  }
+  EXPECT_EQ(draw(), std::vector<std::string>{"ab"});
+  EXPECT_EQ(notes.typeset_lines, std::vector<std::string>{"ab"});
+  EXPECT_THAT(notes.warned, ElementsAre("f.ttf"));
+}
+
+TEST_F(Files, ALabelThatTheBackEndGivesNothingForIsTypesetAgainOnlyForANewText) {
+  write("f.ttf", "font");
+  notes.untypesettable = {"ab"};
+  auto* label = running_scene()->add<Label>({"ab", "f.ttf", 10}, canvas_centre);
+  draw();
+  EXPECT_THAT(draw(), IsEmpty());
+  label->set_text("cd");
+  EXPECT_EQ(draw(), std::vector<std::string>{"cd"});
+  EXPECT_EQ(notes.typeset_lines, (std::vector<std::string>{"ab", "cd"}));
+}
+
+// Two of the largest pictures fill the budget, as sixteen of the largest labels fill half of it.
+TEST_F(Files, LabelsCountWithinThePictureBudget) {
+  write("f.ttf", "font");
+  picture("huge_0.png", 8192, 8192);
+  picture("huge_1.png", 8192, 8192);
+  running_scene()->add<Sprite>("huge_0.png", canvas_centre);
+  auto* unseen = running_scene()->add<Sprite>("huge_1.png", canvas_centre);
+  draw();
+  unseen->set_visible(false);
+  draw();
+  std::vector<Label*> labels(17);
+  for (Label*& label : labels) label = running_scene()->add<Label>({"a", "f.ttf", largest_text}, canvas_centre);
+  EXPECT_EQ(draw().size(), 17);  // the picture, and all but the last label, whose room the unseen picture gave up
+  EXPECT_EQ(notes.textures_alive, 17);
+  unseen->set_visible(true);
+  EXPECT_EQ(draw().size(), 17);
+  EXPECT_THAT(notes.warned, ElementsAre("f.ttf", "huge_1.png"));
+
+  // The last label is typeset again only once there is room for it.
+  draw();
+  EXPECT_EQ(notes.typeset_lines.size(), 17);
+  labels[0]->remove();
+  pass(frame);
+  draw();
+  EXPECT_EQ(draw().size(), 17);
+  EXPECT_EQ(notes.typeset_lines.size(), 18);
+
+  for (Label* label : std::span(labels).subspan(1)) label->remove();
+  pass(frame);
+  EXPECT_EQ(draw(), (std::vector<std::string>{"huge_0.png", "huge_1.png"}));
+  EXPECT_THAT(notes.warned, ElementsAre("f.ttf", "huge_1.png"));
+}
+
 TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {
   Skeleton* cat = skeleton();
   EXPECT_EQ(cat->box(), (Rect{95, -5, 10, 10}));

@@ -26,8 +26,10 @@ struct Notes : Graphics, Speakers, Console {
   struct Named : Texture {
     Named(std::string name_, int& alive_) : name(std::move(name_)), alive(++alive_) {}
     ~Named() override { --alive; }
+    double bytes() const override { return held; }
     std::string name;
     int& alive;
+    double held = 0;
   };
   struct Drawn {
     std::string picture;
@@ -41,6 +43,17 @@ struct Notes : Graphics, Speakers, Console {
       textures.push_back(std::make_unique<Named>(file.filename(), textures_alive));
     }
     return textures;
+  }
+  // Each letter is a square of the font's size, typeset at four bytes a unit.
+  std::optional<Size> measure(const TextLine& line) override {
+    return Size{line.size * static_cast<double>(line.text.size()), line.size};
+  }
+  std::unique_ptr<Texture> typeset(const TextLine& line) override {
+    typeset_lines.push_back(line.text);
+    if (untypesettable.contains(line.text)) return nullptr;
+    auto texture = std::make_unique<Named>(line.text, textures_alive);
+    texture->held = line.size * line.size * static_cast<double>(line.text.size()) * 4;
+    return texture;
   }
   void draw(const Batch& batch) override {
     drawn.push_back({static_cast<const Named&>(batch.texture).name, {batch.vertices.begin(), batch.vertices.end()}});
@@ -56,7 +69,8 @@ struct Notes : Graphics, Speakers, Console {
     reasons.push_back(reason);
   }
 
-  std::vector<std::string> decoded, warned, reasons;
+  std::vector<std::string> decoded, typeset_lines, warned, reasons;
+  std::set<std::string> untypesettable;  // as a text that a large window would draw larger than it takes
   std::vector<Drawn> drawn;
   std::set<SoundId> playing, paused;
   int textures_alive = 0;

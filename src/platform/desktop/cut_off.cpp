@@ -96,9 +96,17 @@ std::optional<double> mp3_seconds(std::string_view bytes) {
 }
 
 bool is_cut_off_font(const std::filesystem::path& file) {
-  constexpr std::uintmax_t truetype = 0x00010000, truetype_too = 0x74727565;  // the second spells "true"
+  constexpr std::uintmax_t truetype = 0x00010000, spelt_true = 0x74727565, old_truetype = 0x00020000;
+  constexpr std::uintmax_t collection = 0x74746366;  // "ttcf"
   std::ifstream stream(file, std::ios::binary);
-  if (const auto tag = read_big_endian(stream, 4); tag != truetype && tag != truetype_too) return false;
+  auto tag = read_big_endian(stream, 4);
+  if (tag == collection) {
+    // Past its version and number of fonts, to the first font, the only one that is opened.
+    stream.ignore(8);
+    stream.seekg(static_cast<std::streamoff>(read_big_endian(stream, 4)));
+    tag = read_big_endian(stream, 4);
+  }
+  if (tag != truetype && tag != spelt_true && tag != old_truetype) return false;
   auto tables = read_big_endian(stream, 2);
   stream.ignore(6);
   std::error_code ignored;

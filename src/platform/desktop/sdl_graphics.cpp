@@ -25,6 +25,12 @@ struct SdlTexture : engine::Texture {
   engine::Color color;                            // that colour, or else white
   bool opaque = false;
   std::vector<Patch> patches;  // none if it is best drawn whole
+
+  double bytes() const override {
+    int width = 0, height = 0;
+    if (handle) SDL_QueryTexture(handle.get(), nullptr, nullptr, &width, &height);
+    return 4.0 * width * height;
+  }
 };
 
 std::unique_ptr<SdlTexture> adopt(SDL_Texture* handle) {
@@ -228,8 +234,14 @@ std::optional<engine::Size> SdlGraphics::measure(const engine::TextLine& line) {
 std::unique_ptr<engine::Texture> SdlGraphics::typeset(const engine::TextLine& line) {
   if (!renderer_) return nullptr;
   // Whole steps keep text sharp in a large window without opening a font for every size that it is dragged through.
-  TTF_Font* face = font(line.font, line.size * std::ceil(viewport_.h / engine::canvas.height));
-  if (!face) return nullptr;
+  const double scale = std::ceil(viewport_.h / engine::canvas.height);
+  TTF_Font* face = font(line.font, line.size * scale);
+  // Measured first, since the font's hints may draw it larger at this size than at the one it was measured at.
+  int width = 0, height = 0;
+  if (!face || TTF_SizeUTF8(face, line.text.c_str(), &width, &height) != 0 ||
+      std::max(width, height) > engine::largest_text * scale) {
+    return nullptr;
+  }
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       TTF_RenderUTF8_Blended(face, line.text.c_str(), {255, 255, 255, 255}));
   return surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get())) : nullptr;
