@@ -106,14 +106,7 @@ TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
 // Each one is kept, as is one far larger than a store could be, before it is read whole.
 TEST_F(FileStoreTest, AGarbledFileIsKeptAsideWithOneWarning) {
   const std::string padded = R"({"level": 3)" + std::string(1 << 20, ' ') + '}';
-  std::vector<std::string> garbled_ones{"",
-                                        "\xff\xfe",
-                                        R"({"level": 3)",
-                                        "[3]",
-                                        R"({"level": 3, "seen": "yes"})",
-                                        R"({"level": 99999999999})",
-                                        R"({"level": 1.5})",
-                                        padded};
+  std::vector<std::string> garbled_ones{"", "\xff\xfe", R"({"level": 3)", "[3]", padded};
   for (const std::string& garbled : garbled_ones) {
     SCOPED_TRACE(garbled.substr(0, 20));
     warnings.lines.clear();
@@ -130,6 +123,75 @@ TEST_F(FileStoreTest, AGarbledFileIsKeptAsideWithOneWarning) {
     if (name != "store.json") kept.push_back(read_file(scratch / name));
   }
   EXPECT_THAT(kept, UnorderedElementsAreArray(garbled_ones));
+}
+
+// The parent keeps the whole file aside, and the game keeps what it can use of it.
+TEST_F(FileStoreTest, AValueThatTheGameNeverWritesCostsNoOtherValue) {
+  const std::string odd_ones[] = {R"("yes")", "1.5", "null", "99999999999", "-2147483649", "[1]", R"({"a": 1})"};
+  for (const std::string& odd : odd_ones) {
+    SCOPED_TRACE(odd);
+    warnings.lines.clear();
+    const fs::path folder = scratch / std::to_string(&odd - odd_ones);
+    fs::create_directory(folder);
+    const std::string text = R"({"ElephantLockOpen3": 1, "odd": )" + odd + R"(, "isFirst": true})";
+    write_file(folder / "store.json", text);
+
+    FileStore(folder, warnings).write("OpenLevelNo", 1);
+    FileStore next(folder, warnings);
+    EXPECT_EQ(next.read("ElephantLockOpen3"), Value(1));
+    EXPECT_EQ(next.read("isFirst"), Value(true));
+    EXPECT_EQ(next.read("OpenLevelNo"), Value(1));
+    EXPECT_EQ(next.read("odd"), std::nullopt);
+    EXPECT_EQ(read_file(folder / "store.json.garbled"), text);
+    EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("store.json:"), HasSubstr("odd"),
+                                                  HasSubstr("kept as store.json.garbled"))));
+  }
+}
+
+// A compact file of others' keys, just under the limit that a start reads.
+std::string crowded_store(std::size_t size) {
+  std::string text = R"({"ElephantLockOpen1":1)";
+  for (int key = 0; text.size() + 40 < size; ++key) text += R"(,"k)" + std::to_string(key) + R"(":1)";
+  const std::string end = R"(":1})";
+  return text + R"(,"padding)" + std::string(size - text.size() - end.size() - 9, '.') + end;
+}
+
+// A start refuses a file over the limit, so none is ever written: the game's values come through whatever else the
+// file holds, and the parent keeps the original when something has to be left out.
+TEST_F(FileStoreTest, AStoreNearTheLimitIsNeverWrittenLarger) {
+  const struct {
+    std::size_t size;
+    bool others_kept;
+  } cases[] = {{64003, true}, {FileStore::size_limit - 10, false}};
+  for (const auto& [size, others_kept] : cases) {
+    SCOPED_TRACE(size);
+    warnings.lines.clear();
+    const fs::path folder = scratch / std::to_string(size);
+    fs::create_directory(folder);
+    const std::string original = crowded_store(size);
+    ASSERT_EQ(original.size(), size);
+    write_file(folder / "store.json", original);
+
+    {
+      FileStore store(folder, warnings);
+      ASSERT_EQ(store.read("ElephantLockOpen1"), Value(1));  // as the kitty map reads its locks
+      store.write("ElephantLockOpen3", 1);
+      store.flush();
+      store.write("OpenLevelNo", 1);
+    }
+    EXPECT_LE(fs::file_size(folder / "store.json"), FileStore::size_limit);
+    FileStore next(folder, warnings);
+    for (const char* key : {"ElephantLockOpen1", "ElephantLockOpen3", "OpenLevelNo"}) {
+      EXPECT_EQ(next.read(key), Value(1)) << key;
+    }
+    if (others_kept) {
+      EXPECT_EQ(next.read("k5000"), Value(1));
+      EXPECT_THAT(warnings.lines, IsEmpty());
+    } else {
+      EXPECT_EQ(read_file(folder / "store.json.garbled"), original);
+      EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("larger than"), HasSubstr("left out"))));
+    }
+  }
 }
 
 TEST_F(FileStoreTest, WhatCannotBeWrittenIsRememberedAndTriedAgain) {
@@ -166,15 +228,18 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
-// Older versions named a draft after their process, and took no lock.
-TEST_F(FileStoreTest, AnOlderVersionsDraftGoesOnceItsProcessHasEnded) {
+// A parent's copies beside the store stay, whatever number they end in: only the names that the game gives its own
+// drafts are tidied.
+TEST_F(FileStoreTest, AStartRemovesOnlyTheGamesOwnDrafts) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
-  const std::string running = "store.json." + std::to_string(getpid());
-  for (const std::string& draft : {"store.json." + std::to_string(ended), running}) write_file(scratch / draft, "{");
+  const std::vector<std::string> theirs{"store.json.20241229", "store.json.7", "store.json." + std::to_string(ended),
+                                        "store.json.draft-mine"};
+  for (const std::string& name : theirs) write_file(scratch / name, "{");
+  write_file(scratch / "store.json.draft-Ab12Cd", "{");
   const FileStore start(scratch.path(), warnings);
-  EXPECT_THAT(names_in(scratch.path()), ElementsAre(running));
+  EXPECT_THAT(names_in(scratch.path()), UnorderedElementsAreArray(theirs));
 }
 
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {

@@ -7,13 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <thread>
@@ -64,22 +63,18 @@ bool lock(int folder) {
   return false;
 }
 
-// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Older versions named theirs
-// after their process and took no lock.
+// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Nothing else is touched:
+// a parent may keep copies of their own beside the store.
 void tidy_drafts(int folder) {
   const Owned<DIR, closedir> listing(fdopendir(dup(folder)));
   if (!listing) return;
+  const std::string_view prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
   while (const dirent* entry = readdir(listing.get())) {
     const std::string_view name = entry->d_name;
-    const std::string_view number = name.substr(std::min(name.size(), std::strlen(store_name) + 1));
-    pid_t owner = 0;
-    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
-    const bool older = name.starts_with(std::string(store_name) + '.') && fault == std::errc() &&
-                       end == number.data() + number.size() && owner > 0 && kill(owner, 0) != 0 && errno == ESRCH;
-    const std::string_view draft_prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
-    if (older || (name.size() == draft_pattern.size() && name.starts_with(draft_prefix))) {
-      unlinkat(folder, entry->d_name, 0);
-    }
+    const bool made_by_mkstemp =
+        name.size() == draft_pattern.size() && name.starts_with(prefix) &&
+        std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return std::isalnum(c) != 0; });
+    if (made_by_mkstemp) unlinkat(folder, entry->d_name, 0);
   }
 }
 
@@ -97,28 +92,64 @@ std::optional<std::string> read_up_to(int file, std::size_t limit) {
   return text;
 }
 
-std::optional<Values> parse(const std::string& text) {
+struct Parsed {
+  Values values;
+  std::vector<std::string> unusable;  // keys whose values the game never writes
+};
+
+// None unless the text is a JSON object.
+std::optional<Parsed> parse(const std::string& text) {
   const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return std::nullopt;
-  Values values;
+  Parsed parsed;
   for (const auto& [key, value] : document.items()) {
     if (value.is_boolean()) {
-      values[key] = value.get<bool>();
+      parsed.values[key] = value.get<bool>();
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values[key] = value.get<int>();
+      parsed.values[key] = value.get<int>();
     } else {
-      return std::nullopt;
+      parsed.unusable.push_back(key);
     }
   }
-  return values;
+  return parsed;
 }
 
-std::string to_text(const Values& values) {
+// The first few, so that a line stays a line.
+std::string joined(const std::vector<std::string>& keys) {
+  constexpr std::size_t named = 5;
+  std::string text;
+  for (std::size_t i = 0; i < std::min(keys.size(), named); ++i) text += (i == 0 ? "" : ", ") + keys[i];
+  return keys.size() > named ? text + " and " + std::to_string(keys.size() - named) + " more" : text;
+}
+
+nlohmann::json to_json(const engine::Store::Value& value) {
+  return std::visit([](auto plain) { return nlohmann::json(plain); }, value);
+}
+
+// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the keys
+// that this process used come first and as many of the others as fit follow; those left out are named.
+std::string to_text(const Values& values, const std::set<std::string>& used, std::vector<std::string>& left_out) {
   auto document = nlohmann::json::object();
+  for (const auto& [key, value] : values) document[key] = to_json(value);
+  if (std::string text = document.dump(2) + '\n'; text.size() <= FileStore::size_limit) return text;
+  if (std::string text = document.dump() + '\n'; text.size() <= FileStore::size_limit) return text;
+
+  std::vector<std::pair<std::string, std::size_t>> entries;  // with the length of `"key":value,`
   for (const auto& [key, value] : values) {
-    std::visit([&slot = document[key]](auto plain) { slot = plain; }, value);
+    entries.emplace_back(key, nlohmann::json(key).dump().size() + to_json(value).dump().size() + 2);
   }
-  return document.dump(2) + '\n';
+  std::stable_partition(entries.begin(), entries.end(), [&](const auto& entry) { return used.contains(entry.first); });
+  auto kept = nlohmann::json::object();
+  std::size_t length = 2;  // the braces and the line's end, less the last comma
+  for (const auto& [key, size] : entries) {
+    if (length + size > FileStore::size_limit && !used.contains(key)) {
+      left_out.push_back(key);
+    } else {
+      length += size;
+      kept[key] = to_json(values.at(key));
+    }
+  }
+  return kept.dump() + '\n';
 }
 
 // 0 or the error. What is at `to` is never replaced.
@@ -215,28 +246,47 @@ std::optional<Values> FileStore::load(int folder) {
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
-  if (static_cast<std::size_t>(status.st_size) > size_limit) return keep_aside(folder, too_large);
+  const auto start_afresh = [&](const std::string& why) {
+    return keep_aside(folder, why) ? std::optional(Values{}) : std::nullopt;
+  };
+  if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
   if (!text) return refuse("cannot be read (" + last_error().message() + ")");
-  if (text->size() > size_limit) return keep_aside(folder, too_large);
-  if (auto values = parse(*text)) return values;
-  return keep_aside(folder, "garbled");
+  if (text->size() > size_limit) return start_afresh(too_large);
+  std::optional<Parsed> parsed = parse(*text);
+  if (!parsed) return start_afresh("garbled");
+  // The parent keeps the whole of the original; the game keeps what it can use.
+  if (!parsed->unusable.empty() &&
+      !keep_aside(folder, "holds values that the game cannot use (" + joined(parsed->unusable) + ")",
+                  "the others are kept")) {
+    return std::nullopt;
+  }
+  return std::move(parsed->values);
 }
 
-// Each file kept aside keeps its own name. Empty values, or none when the file has to stay where it is.
-std::optional<Values> FileStore::keep_aside(int folder, const std::string& why) {
+// Each file kept aside keeps its own name. False when the file has to stay where it is, which has been said.
+bool FileStore::keep_aside(int folder, const std::string& why, const std::string& then) {
   std::string aside;
   int error = EEXIST;
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
     error = rename_unless_taken(folder, store_name, aside.c_str());
   }
+  if (error == ENOENT) {  // gone meanwhile, so there is nothing to keep
+    console_.warn(file_.string(), why + "; " + then);
+    return true;
+  }
+  if (error == EEXIST) {
+    keep_hands_off(why + ", and cannot be kept aside, since store.json.garbled up to " + aside +
+                   " are all taken: left as it is");
+    return false;
+  }
   if (error != 0) {
     keep_hands_off(why + ", and cannot be kept aside (" + std::generic_category().message(error) + "): left as it is");
-    return std::nullopt;
+    return false;
   }
-  console_.warn(file_.string(), why + "; kept as " + aside);
-  return Values{};
+  console_.warn(file_.string(), why + "; kept as " + aside + "; " + then);
+  return true;
 }
 
 void FileStore::keep_hands_off(const std::string& why) {
@@ -245,11 +295,13 @@ void FileStore::keep_hands_off(const std::string& why) {
 }
 
 std::optional<engine::Store::Value> FileStore::read(const std::string& key) {
+  used_.insert(key);
   const auto found = values_.find(key);
   return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void FileStore::write(const std::string& key, Value value) {
+  used_.insert(key);
   if (read(key) == value) return;
   values_[key] = value;
   changes_[key] = value;
@@ -277,7 +329,16 @@ std::error_code FileStore::merge_and_write() {
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
-  error = replace_store(folder.get(), directory_, to_text(merged));
+  std::vector<std::string> left_out;
+  const std::string text = to_text(merged, used_, left_out);
+  if (!left_out.empty()) {
+    const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
+    const std::string then = "the game's own values are kept, and " + std::to_string(left_out.size()) +
+                             " others are left out (" + joined(left_out) + ")";
+    if (!keep_aside(folder.get(), why, then)) return {};
+    for (const std::string& key : left_out) merged.erase(key);
+  }
+  error = replace_store(folder.get(), directory_, text);
   if (!error) {
     values_ = std::move(merged);
     changes_.clear();

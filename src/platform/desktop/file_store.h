@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/host.h"
@@ -32,7 +33,7 @@ class FileStore : public engine::Store {
 
  private:
   std::optional<std::map<std::string, Value>> load(int folder);
-  std::optional<std::map<std::string, Value>> keep_aside(int folder, const std::string& why);
+  bool keep_aside(int folder, const std::string& why, const std::string& then = "starting afresh");
   std::error_code merge_and_write();
   void keep_hands_off(const std::string& why);
 
@@ -40,6 +41,7 @@ class FileStore : public engine::Store {
   engine::Console& console_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> changes_;  // since the last flush; they win over what other copies wrote
+  std::set<std::string> used_;            // read or written here: kept first when the file would grow too large
   bool hands_off_ = false;
   bool warned_of_writing_ = false;
 };
