@@ -231,6 +231,12 @@ TEST_F(FileStoreTest, WhatCannotBeWrittenWaitsAndIsTriedAgain) {
        [](const fs::path& at) { fs::create_directory(at.parent_path() / "gone"); }, "data: is a link to"},
       {"a full disk", [&](const fs::path&) { setrlimit(RLIMIT_FSIZE, &ten_bytes); },
        [&](const fs::path&) { setrlimit(RLIMIT_FSIZE, &no_limit); }, "store.json: cannot be written (File too large)"},
+      {"a link at the lock's name",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         fs::create_symlink(write_file(at / "elsewhere", ""), at / "store.lock");
+       },
+       [](const fs::path& at) { fs::remove(at / "store.lock"); }, "store.lock: is a link, which is not followed"},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.name);
