@@ -396,8 +396,8 @@ TEST_F(FileStoreTest, AFolderLockedForEverHoldsNoStartBack) {
 
 int stuck_ready = -1, stuck_release = -1;
 
-// A copy of the game that stops in its flush's fsync, with the lock held, until it is let go. Its pid, or none on a
-// machine whose registers this does not know.
+// A copy of the game that stops in its flush's fsync, with the lock held, until it is let go. Its pid, or none where
+// no seccomp filter can be set or on a machine whose registers this does not know.
 std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
 #if defined(__x86_64__)
   int ready[2], release[2];
@@ -408,7 +408,12 @@ std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
     close(release[0]);
     stuck_release = release[1];
     char byte = 0;
-    return read(ready[0], &byte, 1) == 1 ? std::optional(child) : std::nullopt;
+    if (read(ready[0], &byte, 1) == 1) return child;
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Anything but a filter refused is a fault, not a reason to skip.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << "the copy ended before it was stuck";
+    return std::nullopt;
   }
   stuck_ready = ready[1];
   stuck_release = release[0];
@@ -440,7 +445,7 @@ std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
 TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
   FileStore(scratch.path(), warnings).write("isFirst", true);
   const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
-  if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64";
+  if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
   FileStore mine(scratch.path(), warnings);
   mine.write("ElephantLockOpen3", 1);
   mine.flush();
