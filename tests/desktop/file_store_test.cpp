@@ -375,8 +375,9 @@ TEST_F(FileStoreTest, AnotherUserCanNeitherHoldTheStoreBackNorMakeItLoseAValue) 
     pause();
     _exit(0);
   }
+  close(ready[1]);  // so that a holder that failed is read as an end, not waited for
   char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the other user could not lock the folder";
   EXPECT_EQ(lost_by_copies_at_once(folder), 0);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
