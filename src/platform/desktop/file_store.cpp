@@ -419,8 +419,9 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
     return Fault{directory_ / lock_name, "held by another copy of the game for " + how_long + " s", true};
   }
   if (lock.state == Lock::unopened) {
-    const std::string why = lock.error == ELOOP ? "is a link, which is not followed"
-                                                : "cannot be opened (" + std::generic_category().message(lock.error) + ")";
+    const std::string why = lock.error == ELOOP
+                                ? "is a link, which is not followed"
+                                : "cannot be opened (" + std::generic_category().message(lock.error) + ")";
     return Fault{directory_ / lock_name, why};
   }
   const std::optional<Values> written = load(folder.get(), /*may_change=*/true);
