@@ -5,8 +5,8 @@ Usage: [BUILD=build] [JOBS=n] tools/kill_soak.py [SECONDS]      (default: 60)
 
 Each job keeps one data folder on the build's disk, begun afresh every few rounds so that first starts are killed
 too. After each kill a clean start must find the store whole (no warning), with every value that was flushed before
-the kill, and leave nothing in the folder but the store. A value counts as flushed once the killed run printed
-anything after it, since the game flushes at once after each of its writes.
+the kill, and leave nothing in the folder but the store and its lock. A value counts as flushed once the killed run
+printed anything after it, since the game flushes at once after each of its writes.
 """
 
 import json
@@ -26,6 +26,7 @@ BUILD = ROOT / os.environ.get("BUILD", "build")
 REPLAY = BUILD / "bin/marvendo-replay"
 ACTIVITIES = [(206, 781), (571, 776), (207, 511), (580, 512), (200, 224), (574, 228)]  # on the kitty map
 ROUNDS_A_LIFE = 8
+KEPT = {"store.json", "store.lock"}
 
 
 def unlocks(rng: random.Random) -> str:
@@ -77,7 +78,7 @@ def soak(job: int, until: float) -> tuple[int, int, list[str]]:
             killed = run(folder, unlocks(rng), rng.uniform(0, length))
             for key, value in flushed(killed).items():
                 kept[key] = max(kept.get(key, 0), value)
-            drafts += any(name != "store.json" for name in os.listdir(folder)) if folder.exists() else 0
+            drafts += any(name not in KEPT for name in os.listdir(folder)) if folder.exists() else 0
 
             clean = run(folder, "launch\n")
             where = f"job {job}, round {rounds}"
@@ -89,7 +90,7 @@ def soak(job: int, until: float) -> tuple[int, int, list[str]]:
             lost = {key: value for key, value in kept.items() if int(stored.get(key, 0)) < value}
             if lost:
                 faults.append(f"{where}: lost {lost}, the store holds {stored}")
-            left = sorted(set(os.listdir(folder)) - {"store.json"})
+            left = sorted(set(os.listdir(folder)) - KEPT)
             if left:
                 faults.append(f"{where}: left {left}")
     finally:

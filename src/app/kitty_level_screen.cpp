@@ -1,4 +1,5 @@
 // The kitty game's map: six activities. While the host has videos to show, each is locked until one is watched for it.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -141,7 +142,8 @@ class Kitty_Level_Screen : public Screen, public ads::TrovadaRewardListener {
 
   void onUserEarnedReward() override {
     const std::string key = unlock_key(Video_Activity);
-    store_value(key, stored_int(key) + 1);
+    // A count that the game did not write may be below zero: the reward still unlocks.
+    store_value(key, std::max(stored_int(key), 0) + 1);
     flush_store();
     Lock_Badge[Video_Activity]->set_visible(false);
     Trovada::removeTrovadaRewardListener();

@@ -93,8 +93,10 @@ class Store {
   virtual ~Store() = default;
   virtual std::optional<Value> read(const std::string& /*key*/) { return std::nullopt; }
   virtual void write(const std::string& /*key*/, Value) {}
-  // Makes what was written last beyond the process.
+  // Makes what was written last beyond the process, or keeps it waiting when that cannot be done at once.
   virtual void flush() {}
+  // Each frame, with the time played since the last: what waits is tried again now and then.
+  virtual void step(Seconds /*time*/) {}
 };
 
 class Console {

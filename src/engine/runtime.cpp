@@ -109,6 +109,7 @@ void Runtime::enter_background() {
   cancel_touches();
   if (!core_->frames_stopped) core_->deliver_input();
   if (core_->application) core_->application->enter_background();
+  core_->store.flush();  // a host in the background may be ended without a word
 }
 
 void Runtime::enter_foreground() {
@@ -134,6 +135,7 @@ void Runtime::step(Seconds time) {
   if (self.frames_stopped || self.ended) return;
   time = std::clamp(time, 0.0, longest_step);
   self.age += time;
+  self.store.step(time);
 
   for (const auto& work : take_posted_work()) work();
   self.deliver_input();

@@ -10,12 +10,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/ucontext.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <thread>
 
 #include "desktop/support.h"
 #include "platform/desktop/options.h"
@@ -27,6 +30,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 using Value = engine::Store::Value;
 using Lines = std::vector<std::string>;
@@ -36,9 +40,12 @@ struct FileStoreTest : testing::Test {
   Warnings warnings;
 };
 
+// But the lock, which stays.
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "store.lock") names.push_back(entry.path().filename());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -90,6 +97,18 @@ bool can_be_held_back(const fs::path& folder) {
   return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
+// For the rest of this process, each call of `number` gets `action` from a seccomp filter.
+bool filter_call(long number, std::uint32_t action) {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, action),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{std::size(filter), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
   FileStore store(scratch / "not/yet/made", warnings);
   store.write("seen", true);
@@ -101,19 +120,15 @@ TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
   EXPECT_EQ(next.read("level"), Value(-7));
   EXPECT_EQ(next.read("other"), std::nullopt);
   EXPECT_THAT(warnings.lines, IsEmpty());
+  for (const char* made : {"not", "not/yet", "not/yet/made"}) {
+    EXPECT_EQ(fs::status(scratch / made).permissions(), fs::perms::owner_all) << made;  // a user's own data
+  }
 }
 
 // Each one is kept, as is one far larger than a store could be, before it is read whole.
 TEST_F(FileStoreTest, AGarbledFileIsKeptAsideWithOneWarning) {
   const std::string padded = R"({"level": 3)" + std::string(1 << 20, ' ') + '}';
-  std::vector<std::string> garbled_ones{"",
-                                        "\xff\xfe",
-                                        R"({"level": 3)",
-                                        "[3]",
-                                        R"({"level": 3, "seen": "yes"})",
-                                        R"({"level": 99999999999})",
-                                        R"({"level": 1.5})",
-                                        padded};
+  std::vector<std::string> garbled_ones{"", "\xff\xfe", R"({"level": 3)", "[3]", padded};
   for (const std::string& garbled : garbled_ones) {
     SCOPED_TRACE(garbled.substr(0, 20));
     warnings.lines.clear();
@@ -132,19 +147,119 @@ TEST_F(FileStoreTest, AGarbledFileIsKeptAsideWithOneWarning) {
   EXPECT_THAT(kept, UnorderedElementsAreArray(garbled_ones));
 }
 
-TEST_F(FileStoreTest, WhatCannotBeWrittenIsRememberedAndTriedAgain) {
-  const fs::path obstacle = write_file(scratch / "data", "a file where the folder should be");
-  FileStore store(obstacle, warnings);
-  for (int level : {1, 2}) {
-    store.write("level", level);
-    store.flush();
-  }
-  EXPECT_EQ(store.read("level"), Value(2));
-  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be written")));
+// The parent keeps the whole file aside, and the game keeps what it can use of it.
+TEST_F(FileStoreTest, AValueThatTheGameNeverWritesCostsNoOtherValue) {
+  const std::string odd_ones[] = {R"("yes")", "1.5", "null", "99999999999", "-2147483649", "[1]", R"({"a": 1})"};
+  for (const std::string& odd : odd_ones) {
+    SCOPED_TRACE(odd);
+    warnings.lines.clear();
+    const fs::path folder = scratch / std::to_string(&odd - odd_ones);
+    fs::create_directory(folder);
+    const std::string text = R"({"ElephantLockOpen3": 1, "odd": )" + odd + R"(, "isFirst": true})";
+    write_file(folder / "store.json", text);
 
-  fs::remove(obstacle);
-  store.flush();
-  EXPECT_EQ(FileStore(obstacle, warnings).read("level"), Value(2));
+    FileStore(folder, warnings).write("OpenLevelNo", 1);
+    FileStore next(folder, warnings);
+    EXPECT_EQ(next.read("ElephantLockOpen3"), Value(1));
+    EXPECT_EQ(next.read("isFirst"), Value(true));
+    EXPECT_EQ(next.read("OpenLevelNo"), Value(1));
+    EXPECT_EQ(next.read("odd"), std::nullopt);
+    EXPECT_EQ(read_file(folder / "store.json.garbled"), text);
+    EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("store.json:"), HasSubstr("odd"),
+                                                  HasSubstr("kept as store.json.garbled"))));
+  }
+}
+
+// A compact file of others' keys, just under the limit that a start reads.
+std::string crowded_store(std::size_t size) {
+  std::string text = R"({"ElephantLockOpen1":1)";
+  for (int key = 0; text.size() + 40 < size; ++key) text += R"(,"k)" + std::to_string(key) + R"(":1)";
+  const std::string end = R"(":1})";
+  return text + R"(,"padding)" + std::string(size - text.size() - end.size() - 9, '.') + end;
+}
+
+// A start refuses a file over the limit, so none is ever written: the game's values come through whatever else the
+// file holds, and the parent keeps the original when something has to be left out.
+TEST_F(FileStoreTest, AStoreNearTheLimitIsNeverWrittenLarger) {
+  const struct {
+    std::size_t size;
+    bool others_kept;
+  } cases[] = {{64003, true}, {FileStore::size_limit - 10, false}};
+  for (const auto& [size, others_kept] : cases) {
+    SCOPED_TRACE(size);
+    warnings.lines.clear();
+    const fs::path folder = scratch / std::to_string(size);
+    fs::create_directory(folder);
+    const std::string original = crowded_store(size);
+    ASSERT_EQ(original.size(), size);
+    write_file(folder / "store.json", original);
+
+    {
+      FileStore store(folder, warnings);
+      ASSERT_EQ(store.read("ElephantLockOpen1"), Value(1));  // as the kitty map reads its locks
+      store.write("ElephantLockOpen3", 1);
+      store.flush();
+      store.write("OpenLevelNo", 1);
+    }
+    EXPECT_LE(fs::file_size(folder / "store.json"), FileStore::size_limit);
+    FileStore next(folder, warnings);
+    for (const char* key : {"ElephantLockOpen1", "ElephantLockOpen3", "OpenLevelNo"}) {
+      EXPECT_EQ(next.read(key), Value(1)) << key;
+    }
+    if (others_kept) {
+      EXPECT_EQ(next.read("k5000"), Value(1));
+      EXPECT_THAT(warnings.lines, IsEmpty());
+    } else {
+      EXPECT_EQ(read_file(folder / "store.json.garbled"), original);
+      EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("larger than"), HasSubstr("left out"))));
+    }
+  }
+}
+
+// Each is said once, naming what is wrong and what is not kept; what waits is tried again every few seconds of play,
+// and said to be kept once it is.
+TEST_F(FileStoreTest, WhatCannotBeWrittenWaitsAndIsTriedAgain) {
+  const rlimit ten_bytes{10, RLIM_INFINITY}, no_limit{RLIM_INFINITY, RLIM_INFINITY};
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> spoil, mend;
+    const char* said;
+  } cases[] = {
+      {"a file where the folder should be", [](const fs::path& at) { write_file(at, "x"); },
+       [](const fs::path& at) { fs::remove(at); }, "data: is not a folder"},
+      {"a link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gone", at); },
+       [](const fs::path& at) { fs::create_directory(at.parent_path() / "gone"); }, "data: is a link to"},
+      {"a full disk", [&](const fs::path&) { setrlimit(RLIMIT_FSIZE, &ten_bytes); },
+       [&](const fs::path&) { setrlimit(RLIMIT_FSIZE, &no_limit); }, "store.json: cannot be written (File too large)"},
+      {"a link at the lock's name",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         fs::create_symlink(write_file(at / "elsewhere", ""), at / "store.lock");
+       },
+       [](const fs::path& at) { fs::remove(at / "store.lock"); }, "store.lock: is a link, which is not followed"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const fs::path data = scratch / one.name / "data";
+    fs::create_directory(data.parent_path());
+    const auto lines = in_child([&](engine::Console& console) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      one.spoil(data);
+      FileStore store(data, console);
+      for (int level : {1, 2}) {
+        store.write("level", level);
+        store.flush();
+      }
+      store.step(FileStore::retry_after_fault);
+      if (store.read("level") != Value(2)) std::abort();
+      one.mend(data);
+      for (int frame = 0; frame < 60 * 5; ++frame) store.step(1.0 / 60);
+      if (FileStore(data, console).read("level") != Value(2)) std::abort();
+    });
+    ASSERT_TRUE(lines) << "not written after the mend";
+    EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr(one.said), HasSubstr("not kept yet: level")),
+                                    HasSubstr("store.json: written after all")));
+  }
 }
 
 // A kill may also come between the draft and its rename: the next start clears what is left.
@@ -166,15 +281,18 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
-// Older versions named a draft after their process, and took no lock.
-TEST_F(FileStoreTest, AnOlderVersionsDraftGoesOnceItsProcessHasEnded) {
+// A parent's copies beside the store stay, whatever number they end in: only the names that the game gives its own
+// drafts are tidied.
+TEST_F(FileStoreTest, AStartRemovesOnlyTheGamesOwnDrafts) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
-  const std::string running = "store.json." + std::to_string(getpid());
-  for (const std::string& draft : {"store.json." + std::to_string(ended), running}) write_file(scratch / draft, "{");
+  const std::vector<std::string> theirs{"store.json.20241229", "store.json.7", "store.json." + std::to_string(ended),
+                                        "store.json.draft-mine"};
+  for (const std::string& name : theirs) write_file(scratch / name, "{");
+  write_file(scratch / "store.json.draft-Ab12Cd", "{");
   const FileStore start(scratch.path(), warnings);
-  EXPECT_THAT(names_in(scratch.path()), ElementsAre(running));
+  EXPECT_THAT(names_in(scratch.path()), UnorderedElementsAreArray(theirs));
 }
 
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
@@ -193,17 +311,7 @@ TEST_F(FileStoreTest, WithoutLocksALiveCopysDraftIsLeftAlone) {
   const fs::path draft = write_file(scratch / "store.json.draft-Ab12Cd", "{");
   const auto lines = in_child([&](engine::Console& console) {
     // flock fails in this process as it does on a file system without locks
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{std::size(filter), filter};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0 ||
-        flock(STDIN_FILENO, LOCK_EX) == 0) {
-      std::abort();
-    }
+    if (!filter_call(SYS_flock, SECCOMP_RET_ERRNO | ENOLCK) || flock(STDIN_FILENO, LOCK_EX) == 0) std::abort();
     FileStore(scratch.path(), console).write("level", 1);
   });
   ASSERT_TRUE(lines);
@@ -212,7 +320,71 @@ TEST_F(FileStoreTest, WithoutLocksALiveCopysDraftIsLeftAlone) {
   EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
 }
 
-// Anyone who can read the folder can lock it, but cannot hold the game back for long.
+// Copies that start, write and end at once, each for its own keys. How many of those keys are lost; none when a copy
+// failed, which is told.
+int lost_by_copies_at_once(const fs::path& folder) {
+  constexpr int copies = 4, writes = 25;
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < copies; ++copy) {
+    if (const pid_t child = fork(); child != 0) {
+      children.push_back(child);
+      continue;
+    }
+    alarm(20);
+    Warnings heard;
+    for (int n = 0; n < writes; ++n) FileStore(folder, heard).write(std::to_string(copy * writes + n), n);
+    _exit(heard.lines.empty() ? 0 : 1);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy was warned, or did not end";
+  }
+  Warnings heard;
+  FileStore all(folder, heard);
+  int lost = 0;
+  for (int key = 0; key < copies * writes; ++key) lost += all.read(std::to_string(key)) != Value(key % writes);
+  return lost;
+}
+
+// Whoever can read the folder (one made by hand is 0755) may lock it, and every file in it that they can open, but
+// can neither hold the game back nor make it lose a value.
+TEST_F(FileStoreTest, AnotherUserCanNeitherHoldTheStoreBackNorMakeItLoseAValue) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can be another user here";
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const fs::path folder = scratch / "made by hand";
+  fs::create_directory(folder);
+  chmod(scratch.path().c_str(), 0755);
+  chmod(folder.c_str(), 0755);
+  FileStore(folder, warnings).write("isFirst", true);
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+    std::vector<int> held{open(folder.c_str(), O_RDONLY | O_DIRECTORY)};
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      held.push_back(open(entry.path().c_str(), O_RDONLY | O_NONBLOCK));
+    }
+    for (const int file : held) {
+      if (file >= 0) flock(file, LOCK_EX);
+    }
+    if (write(ready[1], "x", 1) != 1) _exit(3);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);  // so that a holder that failed is read as an end, not waited for
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the other user could not lock the folder";
+  EXPECT_EQ(lost_by_copies_at_once(folder), 0);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Anyone who can read the folder can lock it, but cannot hold the game back.
 TEST_F(FileStoreTest, AFolderLockedForEverHoldsNoStartBack) {
   const int folder = open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(flock(folder, LOCK_EX), 0);
@@ -221,6 +393,110 @@ TEST_F(FileStoreTest, AFolderLockedForEverHoldsNoStartBack) {
   ASSERT_TRUE(lines) << "it did not end";
   EXPECT_THAT(*lines, IsEmpty());
   EXPECT_EQ(FileStore(scratch.path(), warnings).read("level"), Value(1));
+}
+
+int stuck_ready = -1, stuck_release = -1;
+
+// A copy of the game that stops in its flush's fsync, with the lock held, until it is let go. Its pid, or none where
+// no seccomp filter can be set or on a machine whose registers this does not know.
+std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
+#if defined(__x86_64__)
+  int ready[2], release[2];
+  if (pipe(ready) != 0 || pipe(release) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child != 0) {
+    close(ready[1]);
+    close(release[0]);
+    stuck_release = release[1];
+    char byte = 0;
+    if (read(ready[0], &byte, 1) == 1) return child;
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Anything but a filter refused is a fault, not a reason to skip.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << "the copy ended before it was stuck";
+    return std::nullopt;
+  }
+  stuck_ready = ready[1];
+  stuck_release = release[0];
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+    static bool once = false;
+    char byte = 0;
+    if (!std::exchange(once, true) && (write(stuck_ready, "x", 1) != 1 || read(stuck_release, &byte, 1) != 1)) {
+      _exit(4);
+    }
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = 0;  // as if it had synced
+  };
+  alarm(10);
+  if (sigaction(SIGSYS, &action, nullptr) != 0 || !filter_call(SYS_fsync, SECCOMP_RET_TRAP)) _exit(5);
+  engine::Console quiet;
+  FileStore store(folder, quiet);
+  store.write("theirs", 1);
+  store.flush();
+  _exit(store.read("theirs") == Value(1) ? 0 : 6);
+#else
+  (void)folder;
+  return std::nullopt;
+#endif
+}
+
+// No moment of play waits for the lock while another copy holds it, and none writes without it: what waits is written
+// at a later step, over the stuck copy's own write.
+TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
+  if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
+  FileStore mine(scratch.path(), warnings);
+  mine.write("ElephantLockOpen3", 1);
+  mine.flush();
+  mine.step(1);
+  const std::string while_stuck = read_file(scratch / "store.json");
+
+  ASSERT_EQ(write(stuck_release, "x", 1), 1);
+  int status = 0;
+  waitpid(*stuck, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stuck copy failed";
+  for (int frame = 0; frame < 60; ++frame) mine.step(1.0 / 60);
+
+  EXPECT_THAT(while_stuck, Not(HasSubstr("ElephantLockOpen3")));
+  FileStore next(scratch.path(), warnings);
+  for (const char* key : {"isFirst", "theirs", "ElephantLockOpen3"}) EXPECT_TRUE(next.read(key)) << key;
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// At the end a flush waits a while for the lock; one not had by then is said, with what is not kept.
+TEST_F(FileStoreTest, AtTheEndTheLockIsWaitedForAWhile) {
+  for (const bool let_go : {true, false}) {
+    SCOPED_TRACE(let_go ? "let go" : "held");
+    const fs::path folder = scratch / (let_go ? "let go" : "held");
+    FileStore(folder, warnings).write("isFirst", true);
+    const int lock = open((folder / "store.lock").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    int at_end[2];
+    ASSERT_EQ(pipe(at_end), 0);
+    std::thread letting_go([&] {
+      char byte = 0;
+      if (read(at_end[0], &byte, 1) == 1 && let_go) flock(lock, LOCK_UN);
+    });
+    const auto lines = in_child([&](engine::Console& console) {
+      FileStore store(folder, console);
+      store.write("ElephantLockOpen3", 1);
+      store.flush();
+      if (write(at_end[1], "x", 1) != 1) std::abort();
+    });
+    if (write(at_end[1], "x", 1) != 1) std::abort();  // should the child not have
+    letting_go.join();
+    close(lock);
+    ASSERT_TRUE(lines) << "it did not end";
+    if (let_go) {
+      EXPECT_THAT(*lines, IsEmpty());
+    } else {
+      EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.lock: held by another copy"),
+                                            HasSubstr("not kept: ElephantLockOpen3"))));
+    }
+    EXPECT_EQ(FileStore(folder, warnings).read("ElephantLockOpen3").has_value(), let_go);
+  }
 }
 
 // Each copy keeps what the other wrote; for a key that both wrote, the last to write it wins.
@@ -243,27 +519,49 @@ TEST_F(FileStoreTest, TwoCopiesOnOneFolderKeepWhatEachWrote) {
 }
 
 TEST_F(FileStoreTest, CopiesThatStartAndFlushAtOnceLoseNothing) {
-  constexpr int copies = 4, writes = 25;
-  std::vector<pid_t> children;
-  for (int copy = 0; copy < copies; ++copy) {
-    if (const pid_t child = fork(); child != 0) {
-      children.push_back(child);
-      continue;
-    }
-    Warnings heard;
-    for (int n = 0; n < writes; ++n) FileStore(scratch.path(), heard).write(std::to_string(copy * writes + n), n);
-    _exit(heard.lines.empty() ? 0 : 1);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-  FileStore all(scratch.path(), warnings);
-  int lost = 0;
-  for (int key = 0; key < copies * writes; ++key) lost += all.read(std::to_string(key)) != Value(key % writes);
-  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(lost_by_copies_at_once(scratch.path()), 0);
   EXPECT_THAT(names_in(scratch.path()), ElementsAre("store.json"));
+}
+
+// A run as root (`su` without a dash keeps HOME) leaves the user a store, and folders, that they can use as before.
+TEST_F(FileStoreTest, ARunAsRootLeavesAllItMakesToTheFoldersOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+  for (const bool had_a_store : {true, false}) {
+    SCOPED_TRACE(had_a_store ? "with the user's store" : "before the user's first start");
+    const fs::path home = scratch / (had_a_store ? "with" : "before"), data = home / ".local/share/marvendo";
+    fs::create_directories(had_a_store ? data : home);
+    if (had_a_store) write_file(data / "store.json", R"({"isFirst": true})");
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    if (had_a_store) chmod((data / "store.json").c_str(), 0640);
+    {
+      FileStore as_root(data, warnings);
+      as_root.write("ElephantLockOpen3", 1);
+      as_root.flush();
+      as_root.write("OpenLevelNo", 1);
+    }
+    struct stat user {
+    }, status{};
+    ASSERT_EQ(stat(home.c_str(), &user), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+      ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
+      EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(user.st_uid, user.st_gid)) << entry.path();
+    }
+    EXPECT_EQ(fs::status(data / "store.json").permissions(),
+              had_a_store ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                          : fs::perms::owner_read | fs::perms::owner_write);
+
+    const auto lines = in_child(
+        [&](engine::Console& console) {
+          FileStore as_user(data, console);
+          if (as_user.read("ElephantLockOpen3") != Value(1)) std::abort();
+          as_user.write("level", 2);
+        },
+        /*held_back=*/true);
+    ASSERT_TRUE(lines);
+    EXPECT_THAT(*lines, IsEmpty());
+    EXPECT_EQ(FileStore(data, warnings).read("level"), Value(2));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 // What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.
@@ -273,17 +571,23 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     std::string content;
     mode_t file_mode, folder_mode;
     const char *said, *also_said;
+    int taken = 0;  // of the names that it would be kept aside as
   };
   const Case cases[] = {
       {"unreadable", R"({"ElephantLockOpen3": 1})", 0, 0755, "cannot be read", "left as it is"},
       {"garbled in a folder that cannot be written", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
-       "cannot be kept aside"},
+       "cannot be kept aside (Permission denied)"},
+      {"garbled with every name taken", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
+       "store.json.garbled up to store.json.garbled.1000 are all taken", 1000},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const fs::path folder = scratch / one.name, file = folder / "store.json";
     fs::create_directory(folder);
     write_file(file, one.content);
+    for (int number = 1; number <= one.taken; ++number) {
+      write_file(folder / ("store.json.garbled" + (number == 1 ? "" : '.' + std::to_string(number))), "");
+    }
     if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
     chmod(file.c_str(), one.file_mode);
     chmod(folder.c_str(), one.folder_mode);
@@ -302,7 +606,7 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     ASSERT_TRUE(lines);
     EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json"), HasSubstr(one.said), HasSubstr(one.also_said))));
     EXPECT_EQ(read_file(file), one.content);
-    EXPECT_THAT(names_in(folder), ElementsAre("store.json"));
+    EXPECT_EQ(names_in(folder).size(), 1 + one.taken);
   }
 }
 

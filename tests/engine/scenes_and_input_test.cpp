@@ -73,6 +73,17 @@ TEST_F(Scenes, NothingReachesASceneThatIsOnItsWayOut) {
   EXPECT_THAT(story, ElementsAre("top down 1", "low down 1", "next down 3", "next up 3"));
 }
 
+// So that what it could not flush is tried again; and once more on the way to the background, where a host may be
+// ended without a word.
+TEST_F(Scenes, TheStoreIsToldTheTimePlayedAndFlushedForTheBackground) {
+  pass(1);
+  EXPECT_NEAR(notes.played, 1, frame / 2);
+  runtime.enter_background();
+  EXPECT_EQ(notes.flushes, 1);
+  pass(1);
+  EXPECT_NEAR(notes.played, 1, frame / 2);  // no play while frames are stopped
+}
+
 TEST_F(Scenes, APauseOutlastsTheBackgroundAndPostedWorkWaitsForTheReturn) {
   listen("a");
   sprite()->run(note("action"));

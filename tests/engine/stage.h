@@ -22,7 +22,7 @@ inline void PrintTo(const Rect& box, std::ostream* out) {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Notes : Graphics, Speakers, Console {
+struct Notes : Graphics, Speakers, Console, Store {
   struct Named : Texture {
     Named(std::string name_, int& alive_) : name(std::move(name_)), alive(++alive_) {}
     ~Named() override { --alive; }
@@ -69,8 +69,13 @@ struct Notes : Graphics, Speakers, Console {
     reasons.push_back(reason);
   }
 
+  void flush() override { ++flushes; }
+  void step(Seconds time) override { played += time; }
+
   std::vector<std::string> decoded, typeset_lines, warned, reasons;
   std::set<std::string> untypesettable;  // as a text that a large window would draw larger than it takes
+  int flushes = 0;
+  Seconds played = 0;  // as the store was told
   std::vector<Drawn> drawn;
   std::set<SoundId> playing, paused;
   int textures_alive = 0;
@@ -120,7 +125,7 @@ class Stage : public testing::Test, Application {
   std::filesystem::path folder = new_folder();
   Notes notes;
   std::vector<std::string> story;
-  Runtime runtime{{.graphics = &notes, .speakers = &notes, .console = &notes, .assets = folder}};
+  Runtime runtime{{.graphics = &notes, .speakers = &notes, .store = &notes, .console = &notes, .assets = folder}};
 
  private:
   static std::filesystem::path new_folder() {

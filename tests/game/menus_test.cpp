@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/levels.h"
 #include "game/adverts.h"
@@ -312,6 +313,18 @@ TEST_F(Restart, KeepsAnUnlockAndWritesTheFirstStartKeysOnlyOnce) {
   EXPECT_THAT(locked(game), ElementsAre(1, 2, 4, 5, 6));
   EXPECT_THAT(game.subjects("store"), IsEmpty());
   EXPECT_EQ(game.logs("Open s No 1"), 1);
+}
+
+// A count that the game never writes.
+TEST_F(Restart, ARewardAlwaysUnlocksItsActivity) {
+  std::filesystem::create_directory(folder / "data");
+  std::ofstream(folder / "data/store.json") << R"({"isFirst": true, "OpenLevelNo": 1, "ElephantLockOpen3": -3})";
+  Driver game({.data_dir = folder / "data"});
+  open_map_with_videos(game);
+  ask_for_video(game, third_activity);
+  game.command("reward earned");
+  game.open("Kitty_Level_Screen");
+  EXPECT_THAT(locked(game), ElementsAre(1, 2, 4, 5, 6));
 }
 
 }  // namespace

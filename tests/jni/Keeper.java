@@ -8,7 +8,8 @@ import java.util.List;
 import java.util.stream.Stream;
 
 /**
- * Starts the game as an app would, twice on one data folder, and watches a video on the kitty map in between.
+ * Starts the game as an app would, twice on one data folder, and watches a video on the kitty map in between. The
+ * folder cannot be made at first.
  * Arguments: the library and the probe; the second start is a second Java machine that is also given the folder.
  */
 final class Keeper {
@@ -17,6 +18,7 @@ final class Keeper {
   private static native void launch();
   private static native void openKittyMap();
   private static native void tap(int x, int y, double seconds);
+  private static native void play(double seconds);
   private static native String locked();
 
   public static void main(String[] arguments) throws IOException, InterruptedException {
@@ -26,19 +28,24 @@ final class Keeper {
       return;
     }
     Path folder = Files.createTempDirectory("marvendo-");
+    Path data = folder.resolve("data");
     try {
-      start(arguments, folder);
+      Files.writeString(data, "in the way, as a full disk would be");
+      start(arguments, data);
       expect("locks on the first map", "1 2 3 4 5 6", locked());
       tap(207, 511, 1); // the third activity, which offers a video
       tap(384, 340, 0.5); // the offer's button
       TrovadaRewardedAdmob.TrovadaOnUserEarnedReward();
       openKittyMap();
       expect("locks on the second map", "1 2 4 5 6", locked());
-      expect("the store", true, Files.readString(folder.resolve("store.json")).contains("ElephantLockOpen3"));
+      // A host is not ended in order: what waits is written while it plays.
+      Files.delete(data);
+      play(5);
+      expect("the store", true, Files.readString(data.resolve("store.json")).contains("ElephantLockOpen3"));
 
       String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
       Process again = new ProcessBuilder(java, "-Xcheck:jni", "-cp", System.getProperty("java.class.path"),
-          Keeper.class.getName(), arguments[0], arguments[1], folder.toString()).inheritIO().start();
+          Keeper.class.getName(), arguments[0], arguments[1], data.toString()).inheritIO().start();
       expect("the second start's exit status", 0, again.waitFor());
     } finally {
       try (Stream<Path> paths = Files.walk(folder)) {

@@ -37,6 +37,8 @@ JNIEXPORT void JNICALL Java_com_sdk_trovada_Keeper_tap(JNIEnv*, jclass, jint x, 
   play(seconds);
 }
 
+JNIEXPORT void JNICALL Java_com_sdk_trovada_Keeper_play(JNIEnv*, jclass, jdouble seconds) { play(seconds); }
+
 // The activities whose lock shows, as "1 2 4".
 JNIEXPORT jstring JNICALL Java_com_sdk_trovada_Keeper_locked(JNIEnv* env, jclass) {
   std::string locked;

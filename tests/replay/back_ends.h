@@ -48,6 +48,7 @@ class Store : public engine::Store {
   std::optional<Value> read(const std::string& key) override;
   void write(const std::string& key, Value value) override;
   void flush() override { lasting_->flush(); }
+  void step(Seconds time) override { lasting_->step(time); }
 
  private:
   Journal& journal_;

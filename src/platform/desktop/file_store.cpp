@@ -7,13 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <thread>
@@ -29,6 +28,7 @@ namespace fs = std::filesystem;
 using Values = std::map<std::string, engine::Store::Value>;
 
 constexpr const char* store_name = "store.json";
+constexpr const char* lock_name = "store.lock";
 constexpr std::string_view draft_pattern = "store.json.draft-XXXXXX";  // mkstemp fills in the X's
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -52,34 +52,45 @@ Descriptor open_folder(const fs::path& directory) {
   return Descriptor(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-// Against the other copies of the game, until the folder is closed. False on a file system without locks, or when
-// the lock is not had in two seconds: a flush holds it for a few milliseconds, but a copy stopped in the middle of
-// one, or anyone who can read the folder, could hold it for ever.
-bool lock(int folder) {
-  for (int tries = 0; tries < 200; ++tries) {
-    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+struct Lock {
+  enum State { held, busy, unsupported, unopened } state;
+  Descriptor file;
+  int error = 0;  // when unopened
+};
+
+// What is locked against the other copies of the game is a file that only the store's owner can open, so that no one
+// else who can read the folder can hold the game back. A run as root gives it to the folder's owner.
+Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds patience) {
+  Descriptor file(openat(folder, lock_name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (!file) return {Lock::unopened, std::move(file), errno};
+  struct stat status {};
+  if (fstat(file.get(), &status) == 0) {
+    if (status.st_uid != owner.st_uid || status.st_gid != owner.st_gid) {
+      [[maybe_unused]] const int ignored = fchown(file.get(), owner.st_uid, owner.st_gid);
+    }
+    if ((status.st_mode & 077) != 0) fchmod(file.get(), 0600);
+  }
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  while (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return {Lock::unsupported, std::move(file)};  // no locks there
+    if (std::chrono::steady_clock::now() >= give_up) return {Lock::busy, std::move(file)};
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  return {Lock::held, std::move(file)};
 }
 
-// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Older versions named theirs
-// after their process and took no lock.
+// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Nothing else is touched:
+// a parent may keep copies of their own beside the store.
 void tidy_drafts(int folder) {
   const Owned<DIR, closedir> listing(fdopendir(dup(folder)));
   if (!listing) return;
+  const std::string_view prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
   while (const dirent* entry = readdir(listing.get())) {
     const std::string_view name = entry->d_name;
-    const std::string_view number = name.substr(std::min(name.size(), std::strlen(store_name) + 1));
-    pid_t owner = 0;
-    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
-    const bool older = name.starts_with(std::string(store_name) + '.') && fault == std::errc() &&
-                       end == number.data() + number.size() && owner > 0 && kill(owner, 0) != 0 && errno == ESRCH;
-    const std::string_view draft_prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
-    if (older || (name.size() == draft_pattern.size() && name.starts_with(draft_prefix))) {
-      unlinkat(folder, entry->d_name, 0);
-    }
+    const bool made_by_mkstemp =
+        name.size() == draft_pattern.size() && name.starts_with(prefix) &&
+        std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return std::isalnum(c) != 0; });
+    if (made_by_mkstemp) unlinkat(folder, entry->d_name, 0);
   }
 }
 
@@ -97,28 +108,64 @@ std::optional<std::string> read_up_to(int file, std::size_t limit) {
   return text;
 }
 
-std::optional<Values> parse(const std::string& text) {
+struct Parsed {
+  Values values;
+  std::vector<std::string> unusable;  // keys whose values the game never writes
+};
+
+// None unless the text is a JSON object.
+std::optional<Parsed> parse(const std::string& text) {
   const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return std::nullopt;
-  Values values;
+  Parsed parsed;
   for (const auto& [key, value] : document.items()) {
     if (value.is_boolean()) {
-      values[key] = value.get<bool>();
+      parsed.values[key] = value.get<bool>();
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values[key] = value.get<int>();
+      parsed.values[key] = value.get<int>();
     } else {
-      return std::nullopt;
+      parsed.unusable.push_back(key);
     }
   }
-  return values;
+  return parsed;
 }
 
-std::string to_text(const Values& values) {
+// The first few, so that a line stays a line.
+std::string joined(const std::vector<std::string>& keys) {
+  constexpr std::size_t named = 5;
+  std::string text;
+  for (std::size_t i = 0; i < std::min(keys.size(), named); ++i) text += (i == 0 ? "" : ", ") + keys[i];
+  return keys.size() > named ? text + " and " + std::to_string(keys.size() - named) + " more" : text;
+}
+
+nlohmann::json to_json(const engine::Store::Value& value) {
+  return std::visit([](auto plain) { return nlohmann::json(plain); }, value);
+}
+
+// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the keys
+// that this process used come first and as many of the others as fit follow; those left out are named.
+std::string to_text(const Values& values, const std::set<std::string>& used, std::vector<std::string>& left_out) {
   auto document = nlohmann::json::object();
+  for (const auto& [key, value] : values) document[key] = to_json(value);
+  if (std::string text = document.dump(2) + '\n'; text.size() <= FileStore::size_limit) return text;
+  if (std::string text = document.dump() + '\n'; text.size() <= FileStore::size_limit) return text;
+
+  std::vector<std::pair<std::string, std::size_t>> entries;  // with the length of `"key":value,`
   for (const auto& [key, value] : values) {
-    std::visit([&slot = document[key]](auto plain) { slot = plain; }, value);
+    entries.emplace_back(key, nlohmann::json(key).dump().size() + to_json(value).dump().size() + 2);
   }
-  return document.dump(2) + '\n';
+  std::stable_partition(entries.begin(), entries.end(), [&](const auto& entry) { return used.contains(entry.first); });
+  auto kept = nlohmann::json::object();
+  std::size_t length = 2;  // the braces and the line's end, less the last comma
+  for (const auto& [key, size] : entries) {
+    if (length + size > FileStore::size_limit && !used.contains(key)) {
+      left_out.push_back(key);
+    } else {
+      length += size;
+      kept[key] = to_json(values.at(key));
+    }
+  }
+  return kept.dump() + '\n';
 }
 
 // 0 or the error. What is at `to` is never replaced.
@@ -140,16 +187,28 @@ bool write_all(int file, std::string_view text) {
 }
 
 // The text goes into a new file of this process's own, made where no link can lead it, and is then renamed, so a
-// reader finds all of the old or of the new. The folder is synced so that the rename, too, outlasts a crash.
-std::error_code replace_store(int folder, const fs::path& directory, const std::string& text) {
+// reader finds all of the old or of the new. The folder is synced so that the rename, too, outlasts a crash. The new
+// file takes the owner, group and mode of the one it replaces, or else those of the folder's owner, so that a run as
+// root leaves the user a store that they can use.
+std::error_code replace_store(int folder, const fs::path& directory, const std::string& text,
+                              const struct stat& folder_status) {
   std::string draft = directory / draft_pattern;
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file) return last_error();
   const std::string name = fs::path(draft).filename();
+  struct stat old {};
+  if (fstatat(folder, store_name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
+    old = folder_status;
+    old.st_mode = 0600;
+  }
   std::error_code error;
-  if (!write_all(file.get(), text) || fsync(file.get()) != 0 ||
+  if ((old.st_mode & 07777) != 0600 && fchmod(file.get(), old.st_mode & 0777) != 0) error = last_error();
+  if (old.st_uid != geteuid() || old.st_gid != getegid()) {
+    [[maybe_unused]] const int ignored = fchown(file.get(), old.st_uid, old.st_gid);  // only root may give it away
+  }
+  if (error || !write_all(file.get(), text) || fsync(file.get()) != 0 ||
       renameat(folder, name.c_str(), folder, store_name) != 0) {
-    error = last_error();
+    if (!error) error = last_error();
     unlinkat(folder, name.c_str(), 0);
   } else if (fsync(folder) != 0) {
     error = last_error();
@@ -179,6 +238,37 @@ fs::path default_data_directory() {
   return home.empty() ? home : home / ".local/share/marvendo";
 }
 
+// Each one that is missing is made 0700, as a folder of a user's own data should be, and given the owner of the one it
+// is made in, so that a run as root leaves nothing that the user cannot use.
+std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& directory) {
+  fs::path made;
+  for (const fs::path& part : directory) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) == 0) {
+      struct stat parent {};
+      const fs::path in = made.parent_path().empty() ? "." : made.parent_path();
+      if (stat(in.c_str(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
+        [[maybe_unused]] const int ignored = chown(made.c_str(), parent.st_uid, parent.st_gid);
+      }
+      continue;
+    }
+    if (errno != EEXIST) return Fault{made, "cannot be made as a folder (" + last_error().message() + ")"};
+    struct stat status {};
+    if (stat(made.c_str(), &status) == 0) {
+      if (!S_ISDIR(status.st_mode)) return Fault{made, "is not a folder"};
+      continue;
+    }
+    const std::error_code why = last_error();
+    std::error_code unread;
+    const fs::path target = fs::read_symlink(made, unread);
+    if (why == std::errc::no_such_file_or_directory && !unread) {
+      return Fault{made, "is a link to " + target.string() + ", which is not there"};
+    }
+    return Fault{made, "cannot be looked at (" + why.message() + ")"};
+  }
+  return std::nullopt;
+}
+
 FileStore::FileStore(const fs::path& directory, engine::Console& console)
     : directory_(directory), file_(directory / store_name), console_(console) {
   if (directory.empty()) {
@@ -186,21 +276,25 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
     return;
   }
   const Descriptor folder = open_folder(directory);
-  if (!folder) return;                                // nothing kept yet, or a flush will say why not
-  if (lock(folder.get())) tidy_drafts(folder.get());  // without the lock, a draft may be another copy's
-  if (auto values = load(folder.get())) values_ = std::move(*values);
+  struct stat owner {};
+  if (!folder || fstat(folder.get(), &owner) != 0) return;  // nothing kept yet, or a flush will say why not
+  const Lock lock = take_lock(folder.get(), owner, std::chrono::milliseconds(0));
+  if (lock.state == Lock::held) tidy_drafts(folder.get());  // otherwise a draft may be another copy's
+  // While another copy holds the lock, a broken file is only kept aside at a later flush.
+  if (auto values = load(folder.get(), lock.state != Lock::busy)) values_ = std::move(*values);
 }
 
 FileStore::~FileStore() {
   try {
-    FileStore::flush();
+    try_to_flush(lock_patience_at_exit);
   } catch (const std::exception&) {  // no memory left, say: what is lost is what a kill would lose
   }
 }
 
 // What the folder's file holds: empty when there is none, or when it has been kept aside. None when it is to be left
-// alone, which has been said.
-std::optional<Values> FileStore::load(int folder) {
+// alone, which has been said. What has to be kept aside is only kept aside if `may_change`; otherwise what can be used
+// of it is taken.
+std::optional<Values> FileStore::load(int folder, bool may_change) {
   const auto refuse = [this](const std::string& why) -> std::optional<Values> {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
@@ -215,28 +309,47 @@ std::optional<Values> FileStore::load(int folder) {
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
-  if (static_cast<std::size_t>(status.st_size) > size_limit) return keep_aside(folder, too_large);
+  const auto start_afresh = [&](const std::string& why) {
+    return !may_change || keep_aside(folder, why) ? std::optional(Values{}) : std::nullopt;
+  };
+  if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
   if (!text) return refuse("cannot be read (" + last_error().message() + ")");
-  if (text->size() > size_limit) return keep_aside(folder, too_large);
-  if (auto values = parse(*text)) return values;
-  return keep_aside(folder, "garbled");
+  if (text->size() > size_limit) return start_afresh(too_large);
+  std::optional<Parsed> parsed = parse(*text);
+  if (!parsed) return start_afresh("garbled");
+  // The parent keeps the whole of the original; the game keeps what it can use.
+  if (may_change && !parsed->unusable.empty() &&
+      !keep_aside(folder, "holds values that the game cannot use (" + joined(parsed->unusable) + ")",
+                  "the others are kept")) {
+    return std::nullopt;
+  }
+  return std::move(parsed->values);
 }
 
-// Each file kept aside keeps its own name. Empty values, or none when the file has to stay where it is.
-std::optional<Values> FileStore::keep_aside(int folder, const std::string& why) {
+// Each file kept aside keeps its own name. False when the file has to stay where it is, which has been said.
+bool FileStore::keep_aside(int folder, const std::string& why, const std::string& then) {
   std::string aside;
   int error = EEXIST;
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
     error = rename_unless_taken(folder, store_name, aside.c_str());
   }
+  if (error == ENOENT) {  // gone meanwhile, so there is nothing to keep
+    console_.warn(file_.string(), why + "; " + then);
+    return true;
+  }
+  if (error == EEXIST) {
+    keep_hands_off(why + ", and cannot be kept aside, since store.json.garbled up to " + aside +
+                   " are all taken: left as it is");
+    return false;
+  }
   if (error != 0) {
     keep_hands_off(why + ", and cannot be kept aside (" + std::generic_category().message(error) + "): left as it is");
-    return std::nullopt;
+    return false;
   }
-  console_.warn(file_.string(), why + "; kept as " + aside);
-  return Values{};
+  console_.warn(file_.string(), why + "; kept as " + aside + "; " + then);
+  return true;
 }
 
 void FileStore::keep_hands_off(const std::string& why) {
@@ -245,44 +358,92 @@ void FileStore::keep_hands_off(const std::string& why) {
 }
 
 std::optional<engine::Store::Value> FileStore::read(const std::string& key) {
+  used_.insert(key);
   const auto found = values_.find(key);
   return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void FileStore::write(const std::string& key, Value value) {
+  used_.insert(key);
   if (read(key) == value) return;
   values_[key] = value;
   changes_[key] = value;
 }
 
-void FileStore::flush() {
+void FileStore::flush() { try_to_flush(std::chrono::milliseconds(0)); }
+
+void FileStore::step(engine::Seconds time) {
+  if (!waiting_ || hands_off_) return;
+  until_retry_ -= time;
+  if (until_retry_ <= 0) try_to_flush(std::chrono::milliseconds(0));
+}
+
+// A flush that cannot be done keeps its changes waiting for a later one: soon when another copy holds the lock, after
+// a few seconds when something is wrong, which is said once.
+void FileStore::try_to_flush(std::chrono::milliseconds patience) {
   if (changes_.empty() || hands_off_) return;
-  const std::error_code error = merge_and_write();
-  if (error && !std::exchange(warned_of_writing_, true)) {
-    console_.warn(file_.string(), "cannot be written: " + error.message());
+  std::vector<std::string> waiting;
+  for (const auto& [key, value] : changes_) waiting.push_back(key);
+  const std::optional<Fault> fault = merge_and_write(patience);
+  if (hands_off_) return;  // which has been said
+  waiting_ = fault.has_value();
+  if (!fault) {
+    if (std::exchange(warned_of_writing_, false)) {
+      console_.warn(file_.string(), "written after all: what was waiting is kept");
+    }
+    return;
   }
+  const bool at_the_end = patience.count() > 0;
+  if (at_the_end) {
+    console_.warn(fault->where, fault->what + ", so these are not kept: " + joined(waiting));
+  } else if (!fault->busy && !std::exchange(warned_of_writing_, true)) {
+    console_.warn(fault->where,
+                  fault->what + ", so these are not kept yet: " + joined(waiting) + "; tried again every few seconds");
+  }
+  until_retry_ = fault->busy ? retry_after_lock : retry_after_fault;
 }
 
 // Under the lock: what the file holds now, over what this process knew, with this process's changes over both. So
 // nothing it knew is lost if the file has gone or been kept aside meanwhile.
-std::error_code FileStore::merge_and_write() {
-  std::error_code error;
-  fs::create_directories(directory_, error);
-  if (error) return error;
+std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::milliseconds patience) {
+  if (auto fault = make_folders(directory_)) return fault;
   const Descriptor folder = open_folder(directory_);
-  if (!folder) return last_error();
-  lock(folder.get());  // without it the flush still goes ahead, though it may race another copy's
-  const std::optional<Values> written = load(folder.get());
-  if (!written) return {};  // it is to be left alone, which has been said
+  struct stat owner {};
+  if (!folder || fstat(folder.get(), &owner) != 0) {
+    return Fault{directory_, "cannot be opened (" + last_error().message() + ")"};
+  }
+  // Where there are locks, nothing is written without one.
+  const Lock lock = take_lock(folder.get(), owner, patience);
+  if (lock.state == Lock::busy) {
+    const std::string how_long = std::to_string(patience.count() / 1000);
+    return Fault{directory_ / lock_name, "held by another copy of the game for " + how_long + " s", true};
+  }
+  if (lock.state == Lock::unopened) {
+    const std::string why = lock.error == ELOOP
+                                ? "is a link, which is not followed"
+                                : "cannot be opened (" + std::generic_category().message(lock.error) + ")";
+    return Fault{directory_ / lock_name, why};
+  }
+  const std::optional<Values> written = load(folder.get(), /*may_change=*/true);
+  if (!written) return std::nullopt;  // it is to be left alone, which has been said
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
-  error = replace_store(folder.get(), directory_, to_text(merged));
-  if (!error) {
-    values_ = std::move(merged);
-    changes_.clear();
+  std::vector<std::string> left_out;
+  const std::string text = to_text(merged, used_, left_out);
+  if (!left_out.empty()) {
+    const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
+    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) +
+                             " others are left out (" + joined(left_out) + ")";
+    if (!keep_aside(folder.get(), why, then)) return std::nullopt;
+    for (const std::string& key : left_out) merged.erase(key);
   }
-  return error;
+  if (const std::error_code error = replace_store(folder.get(), directory_, text, owner)) {
+    return Fault{file_, "cannot be written (" + error.message() + ")"};
+  }
+  values_ = std::move(merged);
+  changes_.clear();
+  return std::nullopt;
 }
 
 }  // namespace desktop

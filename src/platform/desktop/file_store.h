@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/host.h"
@@ -11,37 +13,56 @@ namespace desktop {
 // from $HOME or else the password database. Empty when there is no home.
 std::filesystem::path default_data_directory();
 
-// The store as `store.json` in a directory, which is made when there is something to keep. Copies of the game may share
-// the directory: a flush locks it, reads what the others wrote and puts this process's own changes over that. A garbled
-// file, or one larger than `size_limit`, is kept aside as `store.json.garbled` (then `.garbled.2` and so on). A file
-// that cannot be read or is not a regular file, or a garbled one that cannot be kept aside, is left as it is, and
-// nothing is written in that run; so too without a directory (an empty path). Trouble is told to the console, once,
-// and the values then last as long as the process.
+// The store as `store.json` in a directory, which is made 0700 when there is something to keep. Copies of the game may
+// share the directory: a flush takes the lock of `store.lock`, which only the store's owner can open, reads what the
+// others wrote and puts this process's own changes over that. A flush that does not get the lock at once, or that
+// fails, keeps its changes waiting and tries again at a later step; at the end it waits a few seconds for the lock. A
+// garbled file, one with values that the game never writes, or one larger than `size_limit`, is kept aside as
+// `store.json.garbled` (then `.garbled.2` and so on), and what can be used of it is kept. A file that cannot be read or
+// is not a regular file, or one that cannot be kept aside, is left as it is, and nothing is written in that run; so
+// too without a directory (an empty path). Trouble is told to the console, once, and the values then last as long as
+// the process. What replaces a file keeps its owner, group and mode.
 class FileStore : public engine::Store {
  public:
   static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
+  static constexpr engine::Seconds retry_after_lock = 0.25;
+  static constexpr engine::Seconds retry_after_fault = 3;
+  static constexpr std::chrono::milliseconds lock_patience_at_exit{5000};
 
   FileStore(const std::filesystem::path& directory, engine::Console& console);
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
-  ~FileStore() override;  // flushes
+  ~FileStore() override;  // flushes, waiting a while for another copy's lock
 
   std::optional<Value> read(const std::string& key) override;
   void write(const std::string& key, Value value) override;
   void flush() override;
+  void step(engine::Seconds time) override;
+
+  // What kept a flush from being done.
+  struct Fault {
+    std::filesystem::path where;
+    std::string what;
+    bool busy = false;  // another copy holds the lock
+  };
 
  private:
-  std::optional<std::map<std::string, Value>> load(int folder);
-  std::optional<std::map<std::string, Value>> keep_aside(int folder, const std::string& why);
-  std::error_code merge_and_write();
+  static std::optional<Fault> make_folders(const std::filesystem::path& directory);
+  std::optional<std::map<std::string, Value>> load(int folder, bool may_change);
+  bool keep_aside(int folder, const std::string& why, const std::string& then = "starting afresh");
+  void try_to_flush(std::chrono::milliseconds patience);
+  std::optional<Fault> merge_and_write(std::chrono::milliseconds patience);
   void keep_hands_off(const std::string& why);
 
   std::filesystem::path directory_, file_;
   engine::Console& console_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> changes_;  // since the last flush; they win over what other copies wrote
+  std::set<std::string> used_;            // read or written here: kept first when the file would grow too large
   bool hands_off_ = false;
-  bool warned_of_writing_ = false;
+  bool warned_of_writing_ = false;  // and not yet said that it was written after all
+  bool waiting_ = false;            // a flush could not be done: it is tried again
+  engine::Seconds until_retry_ = 0;
 };
 
 }  // namespace desktop
