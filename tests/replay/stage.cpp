@@ -159,7 +159,8 @@ void Stage::open(const std::string& name) {
   launch();
   engine::resume_game();  // an exit popup may have paused it
   engine::replace_scene(prepare_scene(name));
-  level_start_ = journal_.events().size();
+  level_start_ = journal_.size();
+  journal_.let_go_before(level_start_);
   began_in_sub_scene_ = is_sub_scene(name);
   run();
 }
@@ -230,9 +231,10 @@ void Stage::run(long frames) {
 
 void Stage::scene_changed(const engine::Scene& scene) {
   scene_ = scene.name();
-  scene_start_ = journal_.events().size();
+  scene_start_ = journal_.size();
   if (is_menu(scene_)) {
     level_start_ = scene_start_;
+    journal_.let_go_before(level_start_);
     began_in_sub_scene_ = false;
   }
   journal_.note("scene", "name", scene_);
