@@ -132,6 +132,19 @@ TEST_F(Replay, WithAnOutputKeepsOnlyTheEventsSinceTheLevelBegan) {
   EXPECT_NE(text.find(R"("event":"finished")"), text.rfind(R"("event":"finished")"));
 }
 
+// The last scene of level 13 lies over the other two. Were they left under the next scene opened, its end would lead
+// back into the laundry.
+TEST_F(Replay, OpeningASceneEndsAllThatWereOpen) {
+  Driver game;
+  game.open("Cloth_Clining_View");
+  ASSERT_EQ(game.finish(), Outcome::finished);
+  ASSERT_EQ(game.scene(), "cloth_iron_view");
+  game.open("Phone_Clean");
+  EXPECT_EQ(game.finish(), Outcome::finished);
+  EXPECT_EQ(game.scene(), "Phone_Clean");
+  EXPECT_FALSE(game.failed());
+}
+
 TEST_F(Replay, RefusesBadUsage) {
   for (const char* arguments : {"--fast", "--seed x", "--frame 768", "--frame 0x10", "--assets nowhere", "no-script"}) {
     const Result result = run_program(arguments, "launch\n");

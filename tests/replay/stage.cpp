@@ -158,7 +158,7 @@ void Stage::open(const std::string& name) {
   if (!is_known_scene(name)) throw BadCommand("no such scene: " + name);
   launch();
   engine::resume_game();  // an exit popup may have paused it
-  engine::replace_scene(prepare_scene(name));
+  engine::replace_all_scenes(prepare_scene(name));  // a scene opened by name stands alone
   level_start_ = journal_.size();
   journal_.let_go_before(level_start_);
   began_in_sub_scene_ = is_sub_scene(name);
