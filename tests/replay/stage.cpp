@@ -158,7 +158,8 @@ void Stage::open(const std::string& name) {
   if (!is_known_scene(name)) throw BadCommand("no such scene: " + name);
   launch();
   engine::resume_game();  // an exit popup may have paused it
-  engine::replace_all_scenes(prepare_scene(name));  // a scene opened by name stands alone
+  // Covered scenes left by the last level would otherwise be what a sub-scene's end goes back to.
+  engine::replace_all_scenes(prepare_scene(name));
   level_start_ = journal_.size();
   journal_.let_go_before(level_start_);
   began_in_sub_scene_ = is_sub_scene(name);
