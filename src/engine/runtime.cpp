@@ -68,9 +68,9 @@ void Runtime::Core::change_scenes() {
     Scene* left = running();
     std::vector<ScenePtr> ending;
     if (left && kind != SceneChange::push) {
-      const auto kept = ends_covered ? stack.begin() : stack.end() - 1;
-      ending.assign(std::make_move_iterator(kept), std::make_move_iterator(stack.end()));
-      stack.erase(kept, stack.end());
+      const auto first_ending = ends_covered ? stack.begin() : stack.end() - 1;
+      ending.assign(std::make_move_iterator(first_ending), std::make_move_iterator(stack.end()));
+      stack.erase(first_ending, stack.end());
     }
     if (scene) stack.push_back(std::move(scene));
 
