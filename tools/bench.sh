@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures the game's speed and memory under Xvfb, each figure beside its floor; see docs/benchmark.md.
-# It takes two or three minutes and wants a quiet machine. Exit status 1 if a figure does not hold.
+# It takes three or four minutes and wants a quiet machine. Exit status 1 if a figure does not hold.
 #
 #   tools/bench.sh [--scenes]      (also list every scene's figures)
 set -euo pipefail

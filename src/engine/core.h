@@ -17,6 +17,7 @@ namespace engine {
 struct SceneChange {
   enum Kind { replace, push, pop } kind;
   ScenePtr scene;
+  bool ends_covered = false;  // a replace that also ends the scenes under the top
 };
 
 struct Runtime::Core {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -59,16 +60,17 @@ void Runtime::Core::deliver_input() {
 }
 
 void Runtime::Core::change_scenes() {
-  for (auto& [kind, scene] : std::exchange(changes, {})) {
+  for (auto& [kind, scene, ends_covered] : std::exchange(changes, {})) {
     if (kind == SceneChange::pop && stack.size() < 2) {
       console.log("engine", nothing_to_pop_to);
       continue;
     }
     Scene* left = running();
-    ScenePtr ending;
+    std::vector<ScenePtr> ending;
     if (left && kind != SceneChange::push) {
-      ending = std::move(stack.back());
-      stack.pop_back();
+      const auto first_ending = ends_covered ? stack.begin() : stack.end() - 1;
+      ending.assign(std::make_move_iterator(first_ending), std::make_move_iterator(stack.end()));
+      stack.erase(first_ending, stack.end());
     }
     if (scene) stack.push_back(std::move(scene));
 
@@ -76,7 +78,7 @@ void Runtime::Core::change_scenes() {
     if (left) {
       for (Node* node : in_drawing_order(*left)) node->scene_left();
     }
-    ending.reset();
+    ending.clear();
     assets.forget_unused();
     // The scenes under a replaced one may stay there for good; they need not keep their pictures decoded.
     if (kind == SceneChange::replace && stack.size() > 1) assets.forget_textures();

@@ -23,11 +23,22 @@ double random_share() { return static_cast<double>(core().chance()) / (std::mt19
 
 }  // namespace
 
-void replace_scene(ScenePtr scene) {
+namespace {
+
+void ask_replace(ScenePtr scene, bool ends_covered) {
   auto& changes = core().changes;
-  if (!changes.empty() && changes.back().kind == SceneChange::replace) changes.pop_back();
-  changes.push_back({SceneChange::replace, std::move(scene)});
+  if (!changes.empty() && changes.back().kind == SceneChange::replace) {
+    ends_covered = ends_covered || changes.back().ends_covered;  // the winner takes the loser's place whole
+    changes.pop_back();
+  }
+  changes.push_back({SceneChange::replace, std::move(scene), ends_covered});
 }
+
+}  // namespace
+
+void replace_scene(ScenePtr scene) { ask_replace(std::move(scene), false); }
+
+void replace_all_scenes(ScenePtr scene) { ask_replace(std::move(scene), true); }
 
 void push_scene(ScenePtr scene) { core().changes.push_back({SceneChange::push, std::move(scene)}); }
 

@@ -12,6 +12,8 @@ namespace engine {
 
 // The scene stack. Changes take effect between frames; from the asking on, no input reaches the outgoing scene.
 void replace_scene(ScenePtr scene);  // swaps the top scene, or starts the first; the last replace wins
+// The same, and the covered scenes end too: what is under a level that is left would otherwise stay for good.
+void replace_all_scenes(ScenePtr scene);
 void push_scene(ScenePtr scene);
 void pop_scene();
 Scene* running_scene();  // null before the first

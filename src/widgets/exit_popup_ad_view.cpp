@@ -57,7 +57,7 @@ void Exit_PopUp_Ad_View::Yes_touchEvent() {
   stop_all_effects();
   resume_play();
   play_effect("tapbutton.mp3");
-  replace_scene(app::create_Sub_Level_Screen());
+  replace_all_scenes(app::create_Sub_Level_Screen());  // the level may have pushed scenes over its first
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent() {

@@ -60,6 +60,25 @@ TEST_F(Scenes, ACoveredSceneStandsStillAndTheLastReplaceWins) {
   EXPECT_THAT(story, ElementsAre("under"));
 }
 
+TEST_F(Scenes, ReplacingAllEndsTheCoveredScenesEvenIfAPlainReplaceWins) {
+  struct Watched : Scene {
+    explicit Watched(bool& gone) : Scene("covered"), gone(gone) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+  };
+  bool gone = false;
+  push_scene(std::make_unique<Watched>(gone));
+  push_scene(scene("top"));
+  pass(frame);
+  replace_all_scenes(scene("loser"));
+  replace_scene(scene("winner"));
+  pass(frame);
+  EXPECT_TRUE(gone);
+  pop_scene();
+  pass(frame);
+  EXPECT_EQ(running_scene()->name(), "winner");
+}
+
 TEST_F(Scenes, NothingReachesASceneThatIsOnItsWayOut) {
   listen("low");
   listen("top")->on_touch = [] { replace_scene(scene("next")); };

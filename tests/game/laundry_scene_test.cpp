@@ -1,4 +1,6 @@
 // What the three scenes of level 13 share.
+#include "engine/engine.h"
+#include "engine/runtime.h"
 #include "game/hints.h"
 
 namespace {
@@ -32,6 +34,35 @@ TEST(LaundryScene, GoesThroughAllThreeScenes) {
   EXPECT_EQ(game.scene(), "cloth_iron_view");
   EXPECT_EQ(game.sounds("HS_Put_Sound.mp3"), 2 * (4 + 5) + 5 + 4);
   EXPECT_EQ(game.logs("progress_temp_counter *"), 4 * 3 * 50);
+}
+
+// The later scenes are pushed over the first. Were they left under the menu to which the exit popup leads, every
+// play-through would keep them for good.
+TEST(LaundryScene, LeavesNoSceneUnderTheMenuAfterTheExitPopup) {
+  for (const bool finished : {true, false}) {
+    Driver game;
+    game.open("Cloth_Clining_View");
+    if (finished) {
+      ASSERT_EQ(game.finish(), Outcome::finished);
+      ASSERT_TRUE(game.wait_for("level_button.png"));
+      game.tap("level_button.png");
+    } else {
+      ASSERT_TRUE(game.play_until([&] { return game.scene() == "cloth_dry_view"; }));
+      game.up();
+      game.wait(3);  // until the back key is heard
+      game.key_back();
+    }
+    ASSERT_TRUE(game.wait_for("kitty_exit_popup_yes_button.png"));
+    game.tap("kitty_exit_popup_yes_button.png");
+    for (const Seconds end = game.now() + 5; game.scene() != "Sub_Level_Screen" && game.now() < end;) {
+      game.wait(one_frame);
+    }
+    ASSERT_EQ(game.scene(), "Sub_Level_Screen");
+    engine::pop_scene();
+    game.wait(one_frame);
+    EXPECT_EQ(game.scene(), "Sub_Level_Screen") << (finished ? "finished" : "left");
+    EXPECT_EQ(game.logs(engine::nothing_to_pop_to), 1);
+  }
 }
 
 TEST(LaundryScene, AFingerThatFollowsTheHintsDoesEveryDrop) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/engine.h"
 #include "game/support.h"
@@ -109,6 +110,39 @@ TEST_F(Replay, GivesEachEventItsFields) {
   game.key_back();
   read(game);
   EXPECT_EQ(seen.size(), published.size());
+}
+
+// The output has every event already; kept too, a soak of many levels in one process would grow without end.
+TEST_F(Replay, WithAnOutputKeepsOnlyTheEventsSinceTheLevelBegan) {
+  std::ostringstream output;
+  Driver game({.output = &output});
+  game.command("jump");
+  game.open("Gift_View");
+  ASSERT_EQ(game.finish(), Outcome::finished);
+  const Seconds second_level = game.now();
+  game.open("Gift_View");
+  ASSERT_EQ(game.finish(), Outcome::finished);
+
+  ASSERT_FALSE(game.events().empty());
+  EXPECT_GE(game.events().front().t, second_level);
+  EXPECT_EQ(game.count("error"), 0);
+  EXPECT_TRUE(game.failed());  // for the line that was let go
+  const std::string text = output.str();
+  EXPECT_NE(text.find(R"("event":"error")"), std::string::npos);
+  EXPECT_NE(text.find(R"("event":"finished")"), text.rfind(R"("event":"finished")"));
+}
+
+// The last scene of level 13 lies over the other two. Were they left under the next scene opened, its end would lead
+// back into the laundry.
+TEST_F(Replay, OpeningASceneEndsAllThatWereOpen) {
+  Driver game;
+  game.open("Cloth_Clining_View");
+  ASSERT_EQ(game.finish(), Outcome::finished);
+  ASSERT_EQ(game.scene(), "cloth_iron_view");
+  game.open("Phone_Clean");
+  EXPECT_EQ(game.finish(), Outcome::finished);
+  EXPECT_EQ(game.scene(), "Phone_Clean");
+  EXPECT_FALSE(game.failed());
 }
 
 TEST_F(Replay, RefusesBadUsage) {

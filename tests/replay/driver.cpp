@@ -29,6 +29,7 @@ struct Driver::Parts {
     } catch (const BadCommand& bad) {
       const std::string text = "line " + std::to_string(lines) + ": " + bad.what();
       stage.journal().record("error", text, {{"text", json_text(text)}, {"line", std::to_string(lines)}});
+      failed = true;
     }
     stage.journal().close_command();
   }
@@ -40,6 +41,7 @@ struct Driver::Parts {
       rest.end();
       outcome = Player(stage).finish();
       stage.journal().note(name_of(outcome), "scene", stage.scene());
+      failed = failed || outcome == Outcome::stuck;
     } else if (verb == "fumble") {
       const long frames = rest.frames();
       rest.end();
@@ -53,6 +55,7 @@ struct Driver::Parts {
   std::mt19937 fumbling_chance;
   int lines = 0;
   Outcome outcome = Outcome::stuck;
+  bool failed = false;  // kept apart from the events, which an output lets go
 };
 
 Driver::Driver(const Options& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -128,6 +131,6 @@ int Driver::count(std::string_view kind, std::string_view pattern) const {
 
 std::vector<std::string> Driver::loops() const { return parts_->stage.speakers().loops(); }
 
-bool Driver::failed() const { return count("error") + count("stuck") > 0; }
+bool Driver::failed() const { return parts_->failed; }
 
 }  // namespace replay

@@ -64,7 +64,7 @@ class Driver {
   // every short wait. The finger stays as it is at that moment, perhaps down. False if the moment never came.
   bool play_until(const std::function<bool()>& reached, Seconds limit = 600);
 
-  // What has happened so far.
+  // What has happened so far. With an output, the events are only those since the level or menu began.
   Seconds now() const;
   const std::string& scene() const;
   const std::vector<Event>& events() const;

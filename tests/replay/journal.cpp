@@ -38,6 +38,12 @@ void Journal::record(std::string_view kind, std::string_view subject, std::initi
            << "}\n";
 }
 
+void Journal::let_go_before(std::size_t position) {
+  if (!output_ || position <= first_) return;
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(position - first_));
+  first_ = position;
+}
+
 void Journal::close_command() {
   record("done", "", {});
   if (output_) output_->flush();

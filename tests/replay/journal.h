@@ -38,11 +38,17 @@ class Journal {
   }
   void close_command();
 
-  const std::vector<Event>& events() const { return events_; }
+  // Positions count every event recorded, also those let go.
+  std::size_t size() const { return first_ + events_.size(); }
+  const Event& at(std::size_t position) const { return events_.at(position - first_); }
+  // With an output, which has them already, the events before `position` go: a long soak would keep them all.
+  void let_go_before(std::size_t position);
+  const std::vector<Event>& events() const { return events_; }  // those kept
 
  private:
   std::ostream* output_;
   long frames_ = 0;
+  std::size_t first_ = 0;  // the position of events_[0]
   std::vector<Event> events_;
 };
 

@@ -145,9 +145,9 @@ Player::Round& Player::round() {
 // Reads from the level's start, since the end may have come before this player did.
 std::optional<Outcome> Player::outcome() {
   if (stage_.scene() == "Loading_AD") return Outcome::finished;
-  const std::vector<Event>& events = stage_.journal().events();
-  for (events_read_ = std::max(events_read_, stage_.level_start()); events_read_ < events.size(); ++events_read_) {
-    const Event& event = events[events_read_];
+  const Journal& journal = stage_.journal();
+  for (events_read_ = std::max(events_read_, stage_.level_start()); events_read_ < journal.size(); ++events_read_) {
+    const Event& event = journal.at(events_read_);
     if (event.kind == "message") return Outcome::lost;
     // A sub-scene that was opened by itself has come to its end. In a level opened whole, the same pop is a fault.
     if (event.kind == "log" && event.subject == engine::nothing_to_pop_to && stage_.began_in_sub_scene()) {

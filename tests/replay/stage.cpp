@@ -158,8 +158,10 @@ void Stage::open(const std::string& name) {
   if (!is_known_scene(name)) throw BadCommand("no such scene: " + name);
   launch();
   engine::resume_game();  // an exit popup may have paused it
-  engine::replace_scene(prepare_scene(name));
-  level_start_ = journal_.events().size();
+  // Covered scenes left by the last level would otherwise be what a sub-scene's end goes back to.
+  engine::replace_all_scenes(prepare_scene(name));
+  level_start_ = journal_.size();
+  journal_.let_go_before(level_start_);
   began_in_sub_scene_ = is_sub_scene(name);
   run();
 }
@@ -230,9 +232,10 @@ void Stage::run(long frames) {
 
 void Stage::scene_changed(const engine::Scene& scene) {
   scene_ = scene.name();
-  scene_start_ = journal_.events().size();
+  scene_start_ = journal_.size();
   if (is_menu(scene_)) {
     level_start_ = scene_start_;
+    journal_.let_go_before(level_start_);
     began_in_sub_scene_ = false;
   }
   journal_.note("scene", "name", scene_);

@@ -18,7 +18,7 @@ from recording import Recording
 
 STARTS = 21
 REPEATS = 3  # of the other short measurements
-PLAY_THROUGHS = 5
+PLAY_THROUGHS = 10  # enough to tell a creeping memory from noise
 FRAMES_A_SCENE = 600  # at least so many are timed, if it has them
 FLOOR_PICTURES = ["Loading_Screen_Portrait_BG.png", "popup_blink.png"]  # 768 by 1024, and 130 by 130
 # An effect at the loader's own caps, endless, each particle larger than the canvas. The engine cuts it down.
@@ -204,7 +204,7 @@ def main():
         ratio(f"opening the heaviest scene ({heaviest})", median(scenes[heaviest].openings),
               decoding(scenes[heaviest].pictures), 0.75),
         excess("peak memory, both games played through", memory[-1]["peak"], floor_peak, 45),
-        excess("memory, fifth play-through against second", memory[4]["resident"], memory[1]["resident"], 2),
+        excess("memory, tenth play-through against second", memory[9]["resident"], memory[1]["resident"], 1.5),
         ["windowless play against real time", f"{taken:.2f} s", f"{played:.0f} s", f"{speed:.0f} times as fast",
          "300 times", speed >= 300],
     ]
