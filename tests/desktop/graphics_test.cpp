@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
@@ -16,6 +17,40 @@ using engine::Blend;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr Uint32 black = 0xff000000, red = 0xffff0000, blue = 0xff0000ff, clear = 0;
+
+void limit_memory_to(rlim_t more) {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t room = pages * sysconf(_SC_PAGESIZE) + more;
+  const rlimit limit{room, room};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+long kibibytes_of(const std::string& figure) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure + ':')) return std::stol(line.substr(figure.size() + 1));
+  }
+  return -1;
+}
+
+std::string png_chunk(const std::string& type, const std::string& data) {
+  const auto number = [](uLong value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  const std::string body = type + data;
+  return number(data.size()) + body + number(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+}
+
+std::string deflated(const std::string& text) {
+  uLongf size = compressBound(text.size());
+  std::string packed(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+            Z_BEST_COMPRESSION);
+  packed.resize(size);
+  return packed;
+}
 
 // The canvas is 96 by 128 pixels, with a bar of 52 on either side.
 struct GraphicsTest : testing::Test {
@@ -159,14 +194,32 @@ TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {
   IMG_SavePNG(blank.get(), huge.c_str());
   ASSERT_TRUE(read_png(huge));  // without a limit
   const auto decode_within_a_limit = [&] {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (32 << 20);
-    const rlimit limit{room, room};
-    setrlimit(RLIMIT_AS, &limit);
+    limit_memory_to(32 << 20);
     // The huge one is decoded on another thread.
     const auto textures = graphics.decode(std::vector{small, huge});
     std::exit(textures[0] && !textures[1] ? 0 : 1);
+  };
+  EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
+}
+
+// Nothing reads it, yet a file of 925 KB here holds 948 MB of text.
+TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  std::string file = read_file(png("dot.png", 1, {red}));
+  ASSERT_EQ(file.substr(12, 4), "IHDR");
+  const std::string text = png_chunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(7'900'000, 'a')));
+  std::string texts;
+  for (int i = 0; i < 120; ++i) texts += text;
+  const fs::path picture = write_file(scratch / "texts.png", file.insert(33, texts));  // after the header
+  const auto decode_within_a_limit = [&] {
+    limit_memory_to(256 << 20);
+    const long before = kibibytes_of("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << 5;  // the peak starts afresh
+    const auto bitmap = read_png(picture);
+    const long grown = kibibytes_of("VmHWM") - before;
+    std::exit(bitmap && bitmap->pixels[0].r == 255 && grown < (16 << 10) ? 0 : 1);
   };
   EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
 }
