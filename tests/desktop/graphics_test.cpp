@@ -224,6 +224,32 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
   EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
 }
 
+TEST(Bitmaps, ShrinkingKeepsTheShapeAndTheColoursOfWhatIsPainted) {
+  const auto blank = [](int width, int height) {
+    return Bitmap{.width = width, .height = height, .pixels = std::pmr::vector<Bitmap::Pixel>(1ULL * width * height)};
+  };
+  const std::pair<SDL_Point, SDL_Point> sizes[] = {
+      {{3000, 100}, {1024, 34}}, {{100, 3000}, {34, 1024}}, {{8192, 1}, {1024, 1}}, {{2048, 2048}, {1024, 1024}}};
+  for (const auto& [from, to] : sizes) {
+    const Bitmap small = shrunk(blank(from.x, from.y), 1024);
+    EXPECT_EQ(small.width, to.x) << from.x << 'x' << from.y;
+    EXPECT_EQ(small.height, to.y) << from.x << 'x' << from.y;
+  }
+
+  // Red beside clear blue, and plain blue: clear pixels only thin the red out.
+  Bitmap halves = blank(4, 2);
+  const Bitmap::Pixel painted{0, 0, 255, 255}, clear_blue{255, 0, 0, 0}, blue_pixel{255, 0, 0, 255};
+  for (int y = 0; y < 2; ++y) {
+    halves.row(y)[0] = y == 0 ? painted : clear_blue;
+    halves.row(y)[1] = y == 0 ? clear_blue : painted;
+    halves.row(y)[2] = halves.row(y)[3] = blue_pixel;
+  }
+  const Bitmap small = shrunk(halves, 2);
+  ASSERT_EQ(small.pixels.size(), 2U);
+  EXPECT_EQ(small.pixels[0], (Bitmap::Pixel{0, 0, 255, 128}));
+  EXPECT_EQ(small.pixels[1], blue_pixel);
+}
+
 TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {
   const engine::TextLine line{"100%", baked / "arial.ttf", 50};
   const auto size = SdlGraphics().measure(line);

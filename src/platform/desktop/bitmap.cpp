@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 
@@ -103,6 +104,41 @@ std::optional<Bitmap> read_png(const std::filesystem::path& file) {
       bitmap.opaque || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
   if (!bitmap.opaque) bleed_into_clear_pixels(bitmap);
   return bitmap;
+}
+
+Bitmap shrunk(const Bitmap& bitmap, int longest_side) {
+  const double scale = std::min(1.0, 1.0 * longest_side / std::max(bitmap.width, bitmap.height));
+  const auto side = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+  const int width = side(bitmap.width), height = side(bitmap.height);
+  Bitmap small{.width = width,
+               .height = height,
+               .opaque = bitmap.opaque,
+               .pixels = std::pmr::vector<Bitmap::Pixel>(std::size_t{1} * width * height)};
+  const auto first = [](std::int64_t place, int length, int small_length) {
+    return static_cast<int>(place * length / small_length);
+  };
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      std::uint64_t b = 0, g = 0, r = 0, a = 0, count = 0;
+      for (int from_y = first(y, bitmap.height, small.height); from_y < first(y + 1, bitmap.height, small.height);
+           ++from_y) {
+        const Bitmap::Pixel* const row = bitmap.row(from_y);
+        for (int from_x = first(x, bitmap.width, small.width); from_x < first(x + 1, bitmap.width, small.width);
+             ++from_x) {
+          const Bitmap::Pixel pixel = row[from_x];
+          b += std::uint64_t{pixel.b} * pixel.a;
+          g += std::uint64_t{pixel.g} * pixel.a;
+          r += std::uint64_t{pixel.r} * pixel.a;
+          a += pixel.a;
+          ++count;
+        }
+      }
+      if (a == 0) continue;
+      const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint8_t>((sum + a / 2) / a); };
+      small.row(y)[x] = {mean(b), mean(g), mean(r), static_cast<std::uint8_t>((a + count / 2) / count)};
+    }
+  }
+  return small;
 }
 
 }  // namespace desktop
