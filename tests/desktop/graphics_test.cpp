@@ -204,9 +204,6 @@ TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {
 
 // Nothing reads it, yet a file of 925 KB here holds 948 MB of text.
 TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
-#endif
   std::string file = read_file(png("dot.png", 1, {red}));
   ASSERT_EQ(file.substr(12, 4), "IHDR");
   const std::string text = png_chunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(7'900'000, 'a')));
@@ -214,7 +211,9 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
   for (int i = 0; i < 120; ++i) texts += text;
   const fs::path picture = write_file(scratch / "texts.png", file.insert(33, texts));  // after the header
   const auto decode_within_a_limit = [&] {
+#ifndef __SANITIZE_ADDRESS__  // which reserves more address space than any limit allows
     limit_memory_to(256 << 20);
+#endif
     const long before = kibibytes_of("VmRSS");
     std::ofstream("/proc/self/clear_refs") << 5;  // the peak starts afresh
     const auto bitmap = read_png(picture);
