@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -182,6 +183,17 @@ TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
   const auto textures = graphics.decode(files);
   ASSERT_EQ(textures.size(), files.size());
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(textures[i] != nullptr, files[i] == good) << files[i];
+}
+
+// Nor may a pipe put in a picture's place hold the decoder waiting for a writer.
+TEST_F(GraphicsTest, APipeInAPicturesPlaceIsBrokenAtOnce) {
+  const fs::path pipe = scratch / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto read_at_once = [&] {
+    alarm(10);
+    std::exit(read_png(pipe) || read_png(scratch.path()) ? 1 : 0);
+  };
+  EXPECT_EXIT(read_at_once(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {

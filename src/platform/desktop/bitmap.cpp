@@ -1,6 +1,9 @@
 #include "platform/desktop/bitmap.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -90,10 +93,20 @@ bool decode(png_structp png, png_infop info, FILE* stream, Bitmap& bitmap) {
   return true;
 }
 
+// A pipe swapped in for the file must not hold a decoder waiting for a writer.
+FILE* open_regular_file(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  FILE* const stream = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+  if (!stream) close(descriptor);
+  return stream;
+}
+
 }  // namespace
 
 std::optional<Bitmap> read_png(const std::filesystem::path& file) {
-  const Owned<FILE, std::fclose> stream(std::fopen(file.c_str(), "rbe"));
+  const Owned<FILE, std::fclose> stream(open_regular_file(file));
   if (!stream) return std::nullopt;
   Reader reader;
   if (!reader.png || !reader.info) return std::nullopt;
