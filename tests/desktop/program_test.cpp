@@ -93,7 +93,9 @@ TEST_F(ProgramTest, AnIconTooLargeForTheWindowSystemIsShrunk) {
     property.wait();
     return property.output().find("Icon (1024 x 1024)") != std::string::npos;
   };
-  EXPECT_TRUE(eventually(icon_shown)) << game.errors();
+  bool shown = false;
+  eventually([&] { return (shown = icon_shown()) || game.ended(); });  // a game ended by the icon is not waited for
+  EXPECT_TRUE(shown) << game.errors();
   game.terminate();
   EXPECT_EQ(game.wait(), 0) << game.errors();
   EXPECT_THAT(game.errors(), Not(HasSubstr("marvendo.png")));
