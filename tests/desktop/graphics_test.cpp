@@ -235,6 +235,46 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
   EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
 }
 
+// Samples of 8 or 16 bits, the rows in Adam7's seven passes if interlaced, and no gamma: as most tools write them.
+std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels) {
+  struct Pass {
+    int x, y, dx, dy;
+  };
+  const std::vector<Pass> passes = interlaced
+                                       ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                       : std::vector<Pass>{{0, 0, 1, 1}};
+  std::string rows;
+  for (const Pass& pass : passes) {
+    if (pass.x >= width) continue;
+    for (int y = pass.y; y < height; y += pass.dy) {
+      rows += '\0';  // no filter
+      for (int x = pass.x; x < width; x += pass.dx) {
+        const Bitmap::Pixel pixel = pixels[y * width + x];
+        for (const std::uint8_t sample : {pixel.r, pixel.g, pixel.b, pixel.a}) rows.append(depth / 8, char(sample));
+      }
+    }
+  }
+  const char header[] = {0, 0, 0, char(width), 0, 0, 0, char(height), char(depth), 6, 0, 0, char(interlaced)};
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) +
+         png_chunk("IDAT", deflated(rows)) + png_chunk("IEND", "");
+}
+
+TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
+  std::vector<Bitmap::Pixel> pixels(15);  // 5 by 3
+  for (int i = 0; i < std::ssize(pixels); ++i) {
+    pixels[i] = {std::uint8_t(i * 17), std::uint8_t(250 - i * 9), std::uint8_t(i * i), std::uint8_t(255 - i)};
+  }
+  for (const int depth : {8, 16}) {
+    for (const bool interlaced : {false, true}) {
+      const auto name = "depth_" + std::to_string(depth) + (interlaced ? "_interlaced.png" : ".png");
+      const auto bitmap = read_png(write_file(scratch / name, rgba_png(5, 3, depth, interlaced, pixels)));
+      ASSERT_TRUE(bitmap) << name;
+      EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << name;
+    }
+  }
+}
+
 TEST(Bitmaps, ShrinkingKeepsTheShapeAndTheColoursOfWhatIsPainted) {
   const auto blank = [](int width, int height) {
     return Bitmap{.width = width, .height = height, .pixels = std::pmr::vector<Bitmap::Pixel>(1ULL * width * height)};
