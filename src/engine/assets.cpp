@@ -195,12 +195,14 @@ std::vector<Picture*> Assets::make_room(std::span<Picture* const> wanted) {
   }
   std::vector<Picture*> fitting;
   for (Picture* picture : wanted) {
-    if (in_sight + picture->bytes() > picture_budget) {
+    // Until its texture is made, the decoded pixels are held beside it, and those of the others may be too.
+    const double decoding = 2 * picture->bytes();
+    if (in_sight + decoding > picture_budget) {
       warn(picture->name, "too large for the memory left for pictures");
       continue;
     }
-    in_sight += picture->bytes();
-    held += picture->bytes();
+    in_sight += decoding;
+    held += decoding;
     fitting.push_back(picture);
   }
   let_go(unseen, held);

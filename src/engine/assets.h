@@ -16,8 +16,8 @@
 
 namespace engine {
 
-// Decoded pictures are held within this many bytes, so that a set of huge ones cannot use up the memory. The game's
-// own hold 26 MB at the most.
+// Decoded pictures are held within this many bytes, those being decoded counted too, so that a set of huge ones cannot
+// use up the memory. The game's own need 31 MB at the most.
 inline constexpr double picture_budget = 512 << 20;
 
 // Text files are parsed whole into trees of many times their size, so each kind is read only up to its limit. The

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
@@ -41,6 +43,40 @@ std::string collection(std::string font) {
     set_number_at(font, place, number_at(font, place) + header.size());
   }
   return header + font;
+}
+
+void limit_memory_to(rlim_t more) {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t room = pages * sysconf(_SC_PAGESIZE) + more;
+  const rlimit limit{room, room};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+long kibibytes_of(const std::string& figure) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure + ':')) return std::stol(line.substr(figure.size() + 1));
+  }
+  return -1;
+}
+
+std::string png_chunk(const std::string& type, const std::string& data) {
+  const auto number = [](uLong value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  const std::string body = type + data;
+  return number(data.size()) + body + number(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+}
+
+std::string deflated(const std::string& text) {
+  uLongf size = compressBound(text.size());
+  std::string packed(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+            Z_BEST_COMPRESSION);
+  packed.resize(size);
+  return packed;
 }
 
 // The canvas is 96 by 128 pixels, with a bar of 52 on either side.
@@ -175,6 +211,17 @@ TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(textures[i] != nullptr, files[i] == good) << files[i];
 }
 
+// Nor may a pipe put in a picture's place hold the decoder waiting for a writer.
+TEST_F(GraphicsTest, APipeInAPicturesPlaceIsBrokenAtOnce) {
+  const fs::path pipe = scratch / "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto read_at_once = [&] {
+    alarm(10);
+    std::exit(read_png(pipe) || read_png(scratch.path()) ? 1 : 0);
+  };
+  EXPECT_EXIT(read_at_once(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
@@ -185,16 +232,99 @@ TEST_F(GraphicsTest, APictureForWhichTheMemoryDoesNotSufficeIsOnlyBroken) {
   IMG_SavePNG(blank.get(), huge.c_str());
   ASSERT_TRUE(read_png(huge));  // without a limit
   const auto decode_within_a_limit = [&] {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (32 << 20);
-    const rlimit limit{room, room};
-    setrlimit(RLIMIT_AS, &limit);
+    limit_memory_to(32 << 20);
     // The huge one is decoded on another thread.
     const auto textures = graphics.decode(std::vector{small, huge});
     std::exit(textures[0] && !textures[1] ? 0 : 1);
   };
   EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
+}
+
+// Nothing reads it, yet a file of 925 KB here holds 948 MB of text.
+TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
+  std::string file = read_file(png("dot.png", 1, {red}));
+  ASSERT_EQ(file.substr(12, 4), "IHDR");
+  const std::string text = png_chunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(7'900'000, 'a')));
+  std::string texts;
+  for (int i = 0; i < 120; ++i) texts += text;
+  const fs::path picture = write_file(scratch / "texts.png", file.insert(33, texts));  // after the header
+  const auto decode_within_a_limit = [&] {
+#ifndef __SANITIZE_ADDRESS__  // which reserves more address space than any limit allows
+    limit_memory_to(256 << 20);
+#endif
+    const long before = kibibytes_of("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << 5;  // the peak starts afresh
+    const auto bitmap = read_png(picture);
+    const long grown = kibibytes_of("VmHWM") - before;
+    std::exit(bitmap && bitmap->pixels[0].r == 255 && grown < (16 << 10) ? 0 : 1);
+  };
+  EXPECT_EXIT(decode_within_a_limit(), testing::ExitedWithCode(0), "");
+}
+
+// Samples of 8 or 16 bits, the rows in Adam7's seven passes if interlaced, and no gamma: as most tools write them.
+std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels) {
+  struct Pass {
+    int x, y, dx, dy;
+  };
+  const std::vector<Pass> passes = interlaced
+                                       ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                       : std::vector<Pass>{{0, 0, 1, 1}};
+  std::string rows;
+  for (const Pass& pass : passes) {
+    if (pass.x >= width) continue;
+    for (int y = pass.y; y < height; y += pass.dy) {
+      rows += '\0';  // no filter
+      for (int x = pass.x; x < width; x += pass.dx) {
+        const Bitmap::Pixel pixel = pixels[y * width + x];
+        for (const std::uint8_t sample : {pixel.r, pixel.g, pixel.b, pixel.a}) rows.append(depth / 8, char(sample));
+      }
+    }
+  }
+  const char header[] = {0, 0, 0, char(width), 0, 0, 0, char(height), char(depth), 6, 0, 0, char(interlaced)};
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) +
+         png_chunk("IDAT", deflated(rows)) + png_chunk("IEND", "");
+}
+
+TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
+  std::vector<Bitmap::Pixel> pixels(15);  // 5 by 3
+  for (int i = 0; i < std::ssize(pixels); ++i) {
+    pixels[i] = {std::uint8_t(i * 17), std::uint8_t(250 - i * 9), std::uint8_t(i * i), std::uint8_t(255 - i)};
+  }
+  for (const int depth : {8, 16}) {
+    for (const bool interlaced : {false, true}) {
+      const auto name = "depth_" + std::to_string(depth) + (interlaced ? "_interlaced.png" : ".png");
+      const auto bitmap = read_png(write_file(scratch / name, rgba_png(5, 3, depth, interlaced, pixels)));
+      ASSERT_TRUE(bitmap) << name;
+      EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << name;
+    }
+  }
+}
+
+TEST(Bitmaps, ShrinkingKeepsTheShapeAndTheColoursOfWhatIsPainted) {
+  const auto blank = [](int width, int height) {
+    return Bitmap{.width = width, .height = height, .pixels = std::pmr::vector<Bitmap::Pixel>(1ULL * width * height)};
+  };
+  const std::pair<SDL_Point, SDL_Point> sizes[] = {
+      {{3000, 100}, {1024, 34}}, {{100, 3000}, {34, 1024}}, {{8192, 1}, {1024, 1}}, {{2048, 2048}, {1024, 1024}}};
+  for (const auto& [from, to] : sizes) {
+    const Bitmap small = shrunk(blank(from.x, from.y), 1024);
+    EXPECT_EQ(small.width, to.x) << from.x << 'x' << from.y;
+    EXPECT_EQ(small.height, to.y) << from.x << 'x' << from.y;
+  }
+
+  // Red beside clear blue, and plain blue: clear pixels only thin the red out.
+  Bitmap halves = blank(4, 2);
+  const Bitmap::Pixel painted{0, 0, 255, 255}, clear_blue{255, 0, 0, 0}, blue_pixel{255, 0, 0, 255};
+  for (int y = 0; y < 2; ++y) {
+    halves.row(y)[0] = y == 0 ? painted : clear_blue;
+    halves.row(y)[1] = y == 0 ? clear_blue : painted;
+    halves.row(y)[2] = halves.row(y)[3] = blue_pixel;
+  }
+  const Bitmap small = shrunk(halves, 2);
+  ASSERT_EQ(small.pixels.size(), 2U);
+  EXPECT_EQ(small.pixels[0], (Bitmap::Pixel{0, 0, 255, 128}));
+  EXPECT_EQ(small.pixels[1], blue_pixel);
 }
 
 TEST_F(GraphicsTest, TextMeasuresAlikeWithoutARendererAndBrokenFontsDoNot) {

@@ -41,13 +41,15 @@ Process::~Process() {
 }
 
 std::optional<int> Process::wait() {
-  eventually([this] {
-    if (int raw = 0; !status_ && waitpid(id_, &raw, WNOHANG) == id_) {
-      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
-    return status_.has_value();
-  });
+  eventually([this] { return ended(); });
   return status_;
+}
+
+bool Process::ended() {
+  if (int raw = 0; !status_ && waitpid(id_, &raw, WNOHANG) == id_) {
+    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+  return status_.has_value();
 }
 
 void Process::terminate() {

@@ -19,6 +19,7 @@ class Process {
   ~Process();
 
   std::optional<int> wait();  // the exit status, 128 + a signal's number; none if it does not end
+  bool ended();               // without waiting
   void terminate();
   std::string output() const { return read_file(scratch_ / "output"); }
   std::string errors() const { return read_file(scratch_ / "errors"); }

@@ -1,9 +1,12 @@
 // The real program, from the outside.
+#include <SDL_image.h>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "desktop/virtual_screen.h"
+#include "platform/desktop/owned.h"
 #include "platform/desktop/viewport.h"
 
 namespace desktop {
@@ -11,6 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using Words = std::vector<std::string>;
 
 struct ProgramTest : testing::Test {
@@ -69,6 +73,32 @@ TEST_F(ProgramTest, WithNoAssetsAtAllItWarnsOfEachOnceAndPlaysOn) {
     EXPECT_THAT(errors, HasSubstr(file));
     EXPECT_EQ(errors.find(file), errors.rfind(file)) << file;
   }
+}
+
+// A common size for an icon, but more than X takes in one request.
+TEST_F(ProgramTest, AnIconTooLargeForTheWindowSystemIsShrunk) {
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(
+      SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(icon.get(), nullptr, 0xffff0000);
+  fs::create_directory(scratch / "assets");
+  ASSERT_EQ(IMG_SavePNG(icon.get(), (scratch / "assets/marvendo.png").c_str()), 0);
+
+  const VirtualScreen screen{1000, 700};
+  Process game = start(
+      {screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM, "--assets", scratch / "assets"});
+  const auto icon_shown = [&] {
+    const std::string window = screen.xdotool("search --name ^Marvendo$");
+    Process property(
+        {screen.display_setting(), "xprop", "-id", window.substr(0, window.find('\n')), "-len", "8", "_NET_WM_ICON"});
+    property.wait();
+    return property.output().find("Icon (1024 x 1024)") != std::string::npos;
+  };
+  bool shown = false;
+  eventually([&] { return (shown = icon_shown()) || game.ended(); });  // a game ended by the icon is not waited for
+  EXPECT_TRUE(shown) << game.errors();
+  game.terminate();
+  EXPECT_EQ(game.wait(), 0) << game.errors();
+  EXPECT_THAT(game.errors(), Not(HasSubstr("marvendo.png")));
 }
 
 struct WindowTest : ProgramTest {

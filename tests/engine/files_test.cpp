@@ -196,49 +196,48 @@ TEST_F(Files, AnEffectAtTheCapsGoesOnEmittingAsItsParticlesDie) {
 
 // The largest pictures that the loader takes, each 256 MiB when decoded.
 TEST_F(Files, DecodedPicturesStayWithinTheirBudgetAndWhatIsOutOfSightGoesFirst) {
-  const int fitting = static_cast<int>(picture_budget / (8192.0 * 8192 * 4));
+  // Each takes a quarter of the budget, and twice that while it is decoded.
+  ASSERT_EQ(8192.0 * 4096 * 4, picture_budget / 4);
   const auto name = [](int i) { return "huge_" + std::to_string(i) + ".png"; };
   std::vector<Sprite*> sprites;
-  for (int i = 0; i < fitting + 3; ++i) {
-    picture(name(i), 8192, 8192);
-    sprites.push_back(running_scene()->add<Sprite>(name(i), canvas_centre, {.visible = i < fitting}));
+  for (int i = 0; i < 5; ++i) {
+    picture(name(i), 8192, 4096);
+    sprites.push_back(running_scene()->add<Sprite>(name(i), canvas_centre, {.visible = i < 3}));
   }
-  const auto shown = [&](int from, int to) {
+  const auto shown = [&](std::initializer_list<int> which) {
     std::vector<std::string> names;
-    for (int i = from; i < to; ++i) names.push_back(name(i));
+    for (const int i : which) names.push_back(name(i));
     return names;
   };
-  EXPECT_EQ(draw(), shown(0, fitting));
+  EXPECT_EQ(draw(), shown({0, 1}));
+  EXPECT_THAT(notes.warned, ElementsAre(name(2)));
+  EXPECT_EQ(draw(), shown({0, 1, 2}));  // one at a time, three fit
 
   sprites[0]->set_visible(false);
+  sprites[3]->set_visible(true);
+  EXPECT_EQ(draw(), shown({1, 2, 3}));
+  EXPECT_EQ(notes.textures_alive, 3);
+
+  sprites[4]->set_visible(true);
+  EXPECT_EQ(draw(), shown({1, 2, 3}));
+  EXPECT_EQ(draw(), shown({1, 2, 3}));
+  EXPECT_EQ(notes.textures_alive, 3);
+  EXPECT_THAT(notes.warned, ElementsAre(name(2), name(4)));
+
   sprites[1]->set_visible(false);
-  sprites[fitting]->set_visible(true);
-  sprites[fitting + 1]->set_visible(true);
-  EXPECT_EQ(draw(), shown(2, fitting + 2));
-  EXPECT_EQ(notes.textures_alive, fitting);
-  EXPECT_THAT(notes.warned, IsEmpty());
-
-  sprites[fitting + 2]->set_visible(true);
-  EXPECT_EQ(draw(), shown(2, fitting + 2));
-  EXPECT_EQ(draw(), shown(2, fitting + 2));
-  EXPECT_EQ(notes.textures_alive, fitting);
-  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
-
-  sprites[2]->set_visible(false);
-  EXPECT_EQ(draw(), shown(3, fitting + 3));
-  EXPECT_EQ(notes.textures_alive, fitting);
-  EXPECT_THAT(notes.warned, ElementsAre(name(fitting + 2)));
+  EXPECT_EQ(draw(), shown({2, 3, 4}));
+  EXPECT_EQ(notes.textures_alive, 3);
 
   // Of two out of sight, the one unseen for longer makes room.
-  sprites[fitting + 1]->set_visible(false);
+  sprites[3]->set_visible(false);
   draw();
-  sprites[fitting + 2]->set_visible(false);
+  sprites[4]->set_visible(false);
   draw();
   notes.decoded.clear();
   sprites[0]->set_visible(true);
   draw();
-  sprites[fitting + 2]->set_visible(true);
-  EXPECT_EQ(draw(), (std::vector{name(0), name(fitting + 2)}));
+  sprites[4]->set_visible(true);
+  EXPECT_EQ(draw(), shown({0, 2, 4}));
   EXPECT_THAT(notes.decoded, ElementsAre(name(0)));
 }
 

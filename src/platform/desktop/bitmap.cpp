@@ -1,8 +1,14 @@
 #include "platform/desktop/bitmap.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
 
 #include "platform/desktop/heap.h"
 #include "platform/desktop/owned.h"
@@ -10,7 +16,7 @@
 namespace desktop {
 namespace {
 
-constexpr unsigned longest_side = 8192;
+constexpr png_uint_32 longest_side = 8192;
 
 // Linear filtering mixes in the colour of a clear pixel, which is mostly black and would give a dark fringe. So each
 // clear pixel next to a painted one takes that one's colour.
@@ -35,25 +41,117 @@ void bleed_into_clear_pixels(Bitmap& bitmap) {
   }
 }
 
+struct Reader {
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+  Reader() = default;
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Of the chunks beside the pixels only the gamma changes what is drawn. The others, text above all, would be inflated
+// and kept for nothing, and a small file can hold gigabytes of them.
+void skip_unused_chunks(png_structp png) {
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  static constexpr png_byte used[] = "gAMA\0sRGB";
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, used, 2);
+}
+
+// libpng reports an error by a long jump back to the start, which must pass over no destructor: none is here.
+bool decode(png_structp png, png_infop info, FILE* stream, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, stream);
+  png_set_user_limits(png, longest_side, longest_side);
+  skip_unused_chunks(png);
+  png_read_info(png, info);
+
+  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  const int type = png_get_color_type(png, info);
+  bitmap.opaque = !(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_bgr(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  // A file without a gamma is taken to be in the screen's.
+  png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != width * sizeof(Bitmap::Pixel)) return false;
+
+  bitmap.width = static_cast<int>(width);
+  bitmap.height = static_cast<int>(height);
+  bitmap.pixels.resize(std::size_t{width} * height);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < bitmap.height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(bitmap.row(y)), nullptr);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// A pipe swapped in for the file must not hold a decoder waiting for a writer.
+FILE* open_regular_file(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  FILE* const stream = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+  if (!stream) close(descriptor);
+  return stream;
+}
+
 }  // namespace
 
 std::optional<Bitmap> read_png(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  const Owned<png_image, png_image_free> reading(&image);
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
-  if (image.width > longest_side || image.height > longest_side) return std::nullopt;
+  const Owned<FILE, std::fclose> stream(open_regular_file(file));
+  if (!stream) return std::nullopt;
+  Reader reader;
+  if (!reader.png || !reader.info) return std::nullopt;
+  Bitmap bitmap{.pixels = std::pmr::vector<Bitmap::Pixel>(huge_pages())};
+  if (!decode(reader.png, reader.info, stream.get(), bitmap)) return std::nullopt;
 
-  const bool has_alpha = image.format & PNG_FORMAT_FLAG_ALPHA;
-  image.format = PNG_FORMAT_BGRA;
-  Bitmap bitmap{.width = static_cast<int>(image.width),
-                .height = static_cast<int>(image.height),
-                .pixels = std::pmr::vector<Bitmap::Pixel>(std::size_t{image.width} * image.height, huge_pages())};
-  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
-
-  bitmap.opaque = !has_alpha || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
+  bitmap.opaque =
+      bitmap.opaque || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
   if (!bitmap.opaque) bleed_into_clear_pixels(bitmap);
   return bitmap;
+}
+
+Bitmap shrunk(const Bitmap& bitmap, int longest_side) {
+  const double scale = std::min(1.0, 1.0 * longest_side / std::max(bitmap.width, bitmap.height));
+  const auto side = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+  const int width = side(bitmap.width), height = side(bitmap.height);
+  Bitmap small{.width = width,
+               .height = height,
+               .opaque = bitmap.opaque,
+               .pixels = std::pmr::vector<Bitmap::Pixel>(std::size_t{1} * width * height)};
+  const auto first = [](std::int64_t place, int length, int small_length) {
+    return static_cast<int>(place * length / small_length);
+  };
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      std::uint64_t b = 0, g = 0, r = 0, a = 0, count = 0;
+      for (int from_y = first(y, bitmap.height, small.height); from_y < first(y + 1, bitmap.height, small.height);
+           ++from_y) {
+        const Bitmap::Pixel* const row = bitmap.row(from_y);
+        for (int from_x = first(x, bitmap.width, small.width); from_x < first(x + 1, bitmap.width, small.width);
+             ++from_x) {
+          const Bitmap::Pixel pixel = row[from_x];
+          b += std::uint64_t{pixel.b} * pixel.a;
+          g += std::uint64_t{pixel.g} * pixel.a;
+          r += std::uint64_t{pixel.r} * pixel.a;
+          a += pixel.a;
+          ++count;
+        }
+      }
+      if (a == 0) continue;
+      const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint8_t>((sum + a / 2) / a); };
+      small.row(y)[x] = {mean(b), mean(g), mean(r), static_cast<std::uint8_t>((a + count / 2) / count)};
+    }
+  }
+  return small;
 }
 
 }  // namespace desktop

@@ -28,4 +28,8 @@ struct Bitmap {
 // None for a file that is absent, broken or absurdly large. Safe on any thread.
 std::optional<Bitmap> read_png(const std::filesystem::path& file);
 
+// Fits within `longest_side` pixels each way, keeping its shape. Each pixel is the mean of those that it covers,
+// weighted by their alpha, so that clear ones lend it no colour.
+Bitmap shrunk(const Bitmap& bitmap, int longest_side);
+
 }  // namespace desktop

@@ -12,6 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr int title_bar_room = 56;
+// X takes a request of 16 MiB at most, and the icon goes in one; no desktop shows it this large anyway.
+constexpr int largest_icon = 1024;  // pixels a side, 4 MiB
 
 // With no display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
 bool has_display() {
@@ -72,6 +74,7 @@ Window::Window(const engine::Surface& surface, bool fullscreen) {
 bool Window::set_icon(const std::filesystem::path& png) {
   auto icon = read_png(png);
   if (!icon) return false;
+  if (std::max(icon->width, icon->height) > largest_icon) icon = shrunk(*icon, largest_icon);
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
                                          icon->width * int{sizeof(Bitmap::Pixel)}, SDL_PIXELFORMAT_BGRA32));
