@@ -265,29 +265,30 @@ TEST_F(Files, ALabelThatTheBackEndGivesNothingForIsTypesetAgainOnlyForANewText) 
 // Two of the largest pictures fill the budget, as sixteen of the largest labels fill half of it.
 TEST_F(Files, LabelsCountWithinThePictureBudget) {
   write("f.ttf", "font");
-  picture("huge_0.png", 8192, 8192);
-  picture("huge_1.png", 8192, 8192);
+  // A quarter of the budget each, so that both fit while they are decoded, when each counts twice.
+  picture("huge_0.png", 8192, 4096);
+  picture("huge_1.png", 8192, 4096);
   running_scene()->add<Sprite>("huge_0.png", canvas_centre);
   auto* unseen = running_scene()->add<Sprite>("huge_1.png", canvas_centre);
   draw();
   unseen->set_visible(false);
   draw();
-  std::vector<Label*> labels(17);
+  std::vector<Label*> labels(25);
   for (Label*& label : labels) label = running_scene()->add<Label>({"a", "f.ttf", largest_text}, canvas_centre);
-  EXPECT_EQ(draw().size(), 17);  // the picture, and all but the last label, whose room the unseen picture gave up
-  EXPECT_EQ(notes.textures_alive, 17);
+  EXPECT_EQ(draw().size(), 25);  // the picture, and all but the last label, whose room the unseen picture gave up
+  EXPECT_EQ(notes.textures_alive, 25);
   unseen->set_visible(true);
-  EXPECT_EQ(draw().size(), 17);
+  EXPECT_EQ(draw().size(), 25);
   EXPECT_THAT(notes.warned, ElementsAre("f.ttf", "huge_1.png"));
 
   // The last label is typeset again only once there is room for it.
   draw();
-  EXPECT_EQ(notes.typeset_lines.size(), 17);
+  EXPECT_EQ(notes.typeset_lines.size(), 25);
   labels[0]->remove();
   pass(frame);
   draw();
-  EXPECT_EQ(draw().size(), 17);
-  EXPECT_EQ(notes.typeset_lines.size(), 18);
+  EXPECT_EQ(draw().size(), 25);
+  EXPECT_EQ(notes.typeset_lines.size(), 26);
 
   for (Label* label : std::span(labels).subspan(1)) label->remove();
   pass(frame);
