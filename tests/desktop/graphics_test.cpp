@@ -152,6 +152,21 @@ TEST_F(GraphicsTest, AFrameTakesItsMostTilesAndTheNextFrameAsMany) {
   EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::StartsWith("blue.png: drawn when the frame")));
 }
 
+// Sides of billions of tiles, so nearly parallel that the canvas spans billions of their rows: more than an int counts.
+TEST_F(GraphicsTest, AQuadOfUncountableTilesIsLeftOutAndTheFrameKeepsItsBound) {
+  const auto red_one = graphics.decode(std::vector{png("red.png", 2, {red, red, red, red})});
+  const auto blue_one = graphics.decode(std::vector{png("blue.png", 2, {blue, blue, blue, blue})});
+  constexpr float far = 4.8e12f;
+  const std::vector<engine::Vertex> quad{
+      {-416, 1024, 0, 0, {}}, {far, 1024, 1, 0, {}}, {2 * far, 512, 1, 1, {}}, {far, 512, 0, 1, {}}};
+  graphics.draw({*red_one[0], Blend::normal, {}, quad});
+  for (long tiles = 0; tiles <= SdlGraphics::most_tiles_a_frame; tiles += long{32} * 32) {
+    graphics.draw({*blue_one[0], Blend::normal, {}, needle(32, 512)});
+  }
+  EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::StartsWith("red.png: drawn so thin"),
+                                                   testing::StartsWith("blue.png: drawn when the frame")));
+}
+
 TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {
   const auto bitmap = read_png(png("dot.png", 3, {clear, clear, clear, clear, red, clear, clear, clear, clear}));
   ASSERT_TRUE(bitmap);

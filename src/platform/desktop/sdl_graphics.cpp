@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -139,6 +140,10 @@ class Tiling {
     const bool upright = first_.position.y == across_.position.y;
     whole_ = columns_ * rows_ <= (upright ? most_upright_tiles : 1);
     if (whole_) return;
+    // Past this a float no longer tells one tile from the next, nor an int holds their number.
+    constexpr float most_tiles_a_side = 1 << 24;
+    uncountable_ = columns_ > most_tiles_a_side || rows_ > most_tiles_a_side;
+    if (uncountable_) return;
 
     const SDL_FPoint origin = first_.position;
     const engine::Transform from_tiles{(across_.position.x - origin.x) / columns_,
@@ -158,7 +163,10 @@ class Tiling {
   }
 
   bool whole() const { return whole_; }
-  long size() const { return long{end_row_ - first_row_} * (end_column_ - first_column_); }
+  long size() const {
+    return uncountable_ ? std::numeric_limits<long>::max()
+                        : long{end_row_ - first_row_} * (end_column_ - first_column_);
+  }
 
   void add_to(std::vector<SDL_Vertex>& vertices) const {
     for (int row = first_row_; row < end_row_; ++row) {
@@ -181,7 +189,7 @@ class Tiling {
 
   SDL_Vertex first_, across_, down_;
   float columns_ = 1, rows_ = 1;
-  bool whole_ = true;
+  bool whole_ = true, uncountable_ = false;
   int first_row_ = 0, end_row_ = 0, first_column_ = 0, end_column_ = 0;
 };
 
