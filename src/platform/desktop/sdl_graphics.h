@@ -20,7 +20,8 @@ class SdlGraphics : public engine::Graphics {
   // A large turned quad is drawn in tiles, which cost time and memory even where they show nothing, and one drawn thin
   // and skewed asks for tens of thousands. A quad or a frame that would take more leaves the quad out, with one warning
   // to the console for each file, if there is a console. Both games played through take at most 9 a quad and 14 a
-  // frame in the window of 768 by 1024 pixels, and 25 and 71 at twice that size.
+  // frame in the window of 768 by 1024 pixels, 25 and 71 at twice that size, and 100 and 245 at 3240 by 4320, full
+  // screen on a display of 7680 by 4320.
   static constexpr long most_tiles_a_quad = 4096;
   static constexpr long most_tiles_a_frame = 16384;
 
