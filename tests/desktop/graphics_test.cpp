@@ -107,8 +107,19 @@ struct GraphicsTest : testing::Test {
   Scratch scratch;
   Surface screen{SDL_CreateRGBSurfaceWithFormat(0, 200, 128, 32, SDL_PIXELFORMAT_RGB888)};
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
-  SdlGraphics graphics{renderer.get(), letterbox(200, 128)};
+  Warnings warnings;
+  SdlGraphics graphics{renderer.get(), letterbox(200, 128), &warnings};
 };
+
+// A thin quad across the canvas and far beyond, as a bone scaled 780 by 0.001 and a child turned by 45 degrees make
+// it, `tiles` by `tiles` tiles of 256 pixels. All of them lie along the canvas, and each is high enough to show.
+std::vector<engine::Vertex> needle(int tiles, float height) {
+  const float reach = 2048.0f * static_cast<float>(tiles) - 100, bottom = 512 - height / 2;
+  return {{384, bottom, 0, 0, {}},
+          {384 + reach, 512, 1, 0, {}},
+          {384, bottom + height, 1, 1, {}},
+          {384 - reach, 512, 0, 1, {}}};
+}
 
 TEST_F(GraphicsTest, DrawingStaysInsideTheFrameAndTheClip) {
   draw(red, {-500, -500, 2000, 2000});
@@ -148,6 +159,48 @@ TEST_F(GraphicsTest, OfAHugePictureOnlyWhatShowsIsWorkedOut) {
   graphics.draw({*textures[0], Blend::normal, {}, diamond});
   EXPECT_EQ(pixel(53, 1), red);
   EXPECT_EQ(pixel(146, 126), red);
+}
+
+TEST_F(GraphicsTest, AQuadTooSkewedToTileIsLeftOutWithOneWarning) {
+  const auto textures = graphics.decode(std::vector{png("plain.png", 2, {red, red, red, red})});
+  for (int i = 0; i < 2; ++i) graphics.draw({*textures[0], Blend::normal, {}, needle(100, 960)});
+  draw(blue, {0, 0, 768, 64});
+  EXPECT_EQ(pixel(100, 64), black);
+  EXPECT_EQ(pixel(100, 126), blue);
+  EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::StartsWith("plain.png: drawn so thin and skewed")));
+}
+
+TEST_F(GraphicsTest, AFrameTakesItsMostTilesAndTheNextFrameAsMany) {
+  constexpr int tiles = 32;
+  const auto red_one = graphics.decode(std::vector{png("red.png", 2, {red, red, red, red})});
+  const auto blue_one = graphics.decode(std::vector{png("blue.png", 2, {blue, blue, blue, blue})});
+  std::vector<engine::Vertex> needles;
+  for (long i = 0; i < SdlGraphics::most_tiles_a_frame / (long{tiles} * tiles); ++i) {
+    std::ranges::copy(needle(tiles, 512), std::back_inserter(needles));
+  }
+  graphics.draw({*red_one[0], Blend::normal, {}, needles});
+  graphics.draw({*blue_one[0], Blend::normal, {}, needle(tiles, 512)});
+  EXPECT_EQ(pixel(100, 64), red);
+
+  graphics.clear();
+  graphics.draw({*blue_one[0], Blend::normal, {}, needle(tiles, 512)});
+  EXPECT_EQ(pixel(100, 64), blue);
+  EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::StartsWith("blue.png: drawn when the frame")));
+}
+
+// Sides of billions of tiles, so nearly parallel that the canvas spans billions of their rows: more than an int counts.
+TEST_F(GraphicsTest, AQuadOfUncountableTilesIsLeftOutAndTheFrameKeepsItsBound) {
+  const auto red_one = graphics.decode(std::vector{png("red.png", 2, {red, red, red, red})});
+  const auto blue_one = graphics.decode(std::vector{png("blue.png", 2, {blue, blue, blue, blue})});
+  constexpr float far = 4.8e12f;
+  const std::vector<engine::Vertex> quad{
+      {-416, 1024, 0, 0, {}}, {far, 1024, 1, 0, {}}, {2 * far, 512, 1, 1, {}}, {far, 512, 0, 1, {}}};
+  graphics.draw({*red_one[0], Blend::normal, {}, quad});
+  for (long tiles = 0; tiles <= SdlGraphics::most_tiles_a_frame; tiles += long{32} * 32) {
+    graphics.draw({*blue_one[0], Blend::normal, {}, needle(32, 512)});
+  }
+  EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::StartsWith("red.png: drawn so thin"),
+                                                   testing::StartsWith("blue.png: drawn when the frame")));
 }
 
 TEST_F(GraphicsTest, ClearPixelsTakeTheColourBesideThem) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -206,6 +207,27 @@ TEST_F(Replay, ReportsBrokenSoundsAsMissing) {
   for (const char* file : {"whole.mp3", "cut.mp3", "text.mp3", "empty.mp3"}) engine::play_effect(file);
   EXPECT_EQ(game.subjects("sound"), Names{"whole.mp3"});
   EXPECT_EQ(game.missing(), (Names{"cut.mp3", "text.mp3", "empty.mp3"}));
+}
+
+// A bone scaled 780 by 0.001 and a child of it turned by 45 degrees squash every picture on them into a skewed quad
+// thinner than a pixel and tens of thousands of pixels long, which would take 37,600 tiles in the game's window.
+TEST_F(Replay, ReportsPicturesDrawnTooSkewedAsMissingOnce) {
+  for (const char* file : {"level_6.atlas", "level_6.atlas.png"}) fs::copy(fs::path(MARVENDO_ASSETS) / file, folder);
+  std::ostringstream slots, skins;
+  for (int i = 0; i < 200; ++i) {
+    const char* comma = i ? ", " : "";
+    slots << comma << R"({"name": ")" << i << R"(", "bone": "turned", "attachment": "a"})";
+    skins << comma << '"' << i << R"(": {"a": {"path": "kitten-body-2", "width": 100, "height": 100}})";
+  }
+  std::ofstream(folder / "level_6.json")
+      << R"({"bones": [{"name": "root"}, {"name": "wide", "parent": "root", "scaleX": 780, "scaleY": 0.001},
+                       {"name": "turned", "parent": "wide", "rotation": 45}],
+             "slots": [)"
+      << slots.str() << R"(], "skins": {"default": {)" << skins.str() << R"(}}, "animations": {"animation": {}}})";
+  Driver game({.frame = {384, 512}, .assets = folder});  // drawn at twice that size
+  game.open("Kitty_Level_Screen");
+  for (int i = 0; i < 2; ++i) game.shot(folder / "map.png");
+  EXPECT_EQ(std::ranges::count(game.missing(), "level_6.atlas.png"), 1);
 }
 
 }  // namespace

@@ -31,23 +31,26 @@ bool write_png(const SDL_Surface& surface, const std::filesystem::path& file) {
 }  // namespace
 
 struct Camera::Studio {
-  Studio(int width, int height)
+  Studio(int width, int height, engine::Console& console)
       : picture(new_surface(width, height)),
         surface(new_surface(oversize * width, oversize * height)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        graphics(renderer.get(), desktop::letterbox(oversize * width, oversize * height)) {}
+        graphics(renderer.get(), desktop::letterbox(oversize * width, oversize * height), &console) {}
 
   desktop::Owned<SDL_Surface, SDL_FreeSurface> picture, surface;
   desktop::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   desktop::SdlGraphics graphics;
 };
 
-Camera::Camera(engine::Size frame) : frame_(frame), ruler_(std::make_unique<desktop::SdlGraphics>()) {}
+Camera::Camera(engine::Size frame, engine::Console& console)
+    : frame_(frame), console_(console), ruler_(std::make_unique<desktop::SdlGraphics>()) {}
 
 Camera::~Camera() = default;
 
 bool Camera::shoot(engine::Runtime& runtime, const std::filesystem::path& file) {
-  if (!studio_) studio_ = std::make_unique<Studio>(static_cast<int>(frame_.width), static_cast<int>(frame_.height));
+  if (!studio_) {
+    studio_ = std::make_unique<Studio>(static_cast<int>(frame_.width), static_cast<int>(frame_.height), console_);
+  }
   if (!studio_->renderer) return false;
   studio_->graphics.clear();
   runtime.draw();

@@ -4,10 +4,11 @@
 
 namespace replay {
 
-// The desktop's own drawing, into memory. Until the first shot it only measures text.
+// The desktop's own drawing, into memory. Until the first shot it only measures text. What it cannot draw is said to
+// the console, which must outlive it.
 class Camera : public engine::Graphics {
  public:
-  explicit Camera(engine::Size frame);
+  Camera(engine::Size frame, engine::Console& console);
   ~Camera() override;
 
   bool shoot(engine::Runtime& runtime, const std::filesystem::path& file);  // false if it cannot be written
@@ -22,6 +23,7 @@ class Camera : public engine::Graphics {
   struct Studio;
 
   engine::Size frame_;
+  engine::Console& console_;
   std::unique_ptr<engine::Graphics> ruler_;
   std::unique_ptr<Studio> studio_;
 };

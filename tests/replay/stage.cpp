@@ -73,7 +73,7 @@ std::function<void()> reward_named(std::string_view name) {
 
 Stage::Stage(const Options& options)
     : journal_(options.output),
-      camera_(options.frame),
+      camera_(options.frame, console_),
       store_(journal_, options.data_dir, console_),
       runtime_(host_for(options, {&camera_, &speakers_, &store_, &console_, &java_})) {
   runtime_.on_scene_change([this](const engine::Scene& scene) { scene_changed(scene); });

@@ -128,9 +128,9 @@ class Play {
     }
   }
 
-  desktop::Window window_{app::GameApp().surface(), false};
-  WatchedGraphics graphics_{window_.renderer(), window_.viewport()};
   ReportingConsole console_;
+  desktop::Window window_{app::GameApp().surface(), false};
+  WatchedGraphics graphics_{window_.renderer(), window_.viewport(), &console_};
   std::unique_ptr<engine::Speakers> speakers_ = desktop::open_speakers(console_);
   engine::Runtime runtime_;
 

@@ -24,7 +24,7 @@ constexpr const char* message_font = "ARLRDBD.TTF";
 DesktopApp::DesktopApp(const Options& options, const engine::Surface& surface)
     : options_(options),
       window_(surface, options.fullscreen),
-      graphics_(window_.renderer(), window_.viewport()),
+      graphics_(window_.renderer(), window_.viewport(), this),
       messages_(graphics_, options.assets / message_font),
       speakers_(open_speakers(*this)),
       store_(options.data_directory, *this),

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -25,6 +26,7 @@ struct SdlTexture : engine::Texture {
   engine::Color color;                            // that colour, or else white
   bool opaque = false;
   std::vector<Patch> patches;  // none if it is best drawn whole
+  std::string file;            // to name in a warning
 
   double bytes() const override {
     int width = 0, height = 0;
@@ -122,52 +124,79 @@ void add_patch(std::vector<SDL_Vertex>& vertices, const Quad& quad, const Patch&
 }
 
 // The software renderer's sums overflow on a large turned triangle, so that it reads outside the texture, and it
-// allocates all of a huge upright one, seen or not. So the last quad, if it is either, is replaced by those of its
-// tiles that may show within `clip`.
-void tile_last_quad(std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
-  constexpr float longest_side = 256;  // pixels
-  constexpr float most_upright_tiles = 256;
-  const auto quad = vertices.end() - 4;
-  const SDL_Vertex first = quad[0], across = quad[1], down = quad[3];
-  const auto tiles_to = [&](const SDL_Vertex& corner) {
-    return std::ceil(std::hypot(corner.position.x - first.position.x, corner.position.y - first.position.y) /
-                     longest_side);
-  };
-  const float columns = tiles_to(across), rows = tiles_to(down);
-  const bool upright = first.position.y == across.position.y;
-  if (columns * rows <= (upright ? most_upright_tiles : 1)) return;
-
-  const auto corner_at = [&](float column, float row) {
-    const auto mix = [&](SDL_FPoint SDL_Vertex::*part) {
-      const SDL_FPoint a = first.*part, b = across.*part, c = down.*part;
-      return SDL_FPoint{a.x + (b.x - a.x) * column / columns + (c.x - a.x) * row / rows,
-                        a.y + (b.y - a.y) * column / columns + (c.y - a.y) * row / rows};
+// allocates all of a huge upright one, seen or not. So a quad that is either is drawn as those of its tiles that may
+// show within the clip.
+class Tiling {
+ public:
+  Tiling(const Quad& quad, const SDL_Rect& clip) : first_(quad[0]), across_(quad[1]), down_(quad[3]) {
+    constexpr float longest_side = 256;  // pixels
+    constexpr float most_upright_tiles = 256;
+    const auto tiles_to = [&](const SDL_Vertex& corner) {
+      return std::ceil(std::hypot(corner.position.x - first_.position.x, corner.position.y - first_.position.y) /
+                       longest_side);
     };
-    return SDL_Vertex{mix(&SDL_Vertex::position), first.color, mix(&SDL_Vertex::tex_coord)};
-  };
-  vertices.erase(quad, vertices.end());
-  const SDL_FPoint origin = first.position;
-  const engine::Transform from_tiles{(across.position.x - origin.x) / columns,
-                                     (across.position.y - origin.y) / columns,
-                                     (down.position.x - origin.x) / rows,
-                                     (down.position.y - origin.y) / rows,
-                                     origin.x,
-                                     origin.y};
-  const auto to_tiles = from_tiles.inverse();
-  if (!to_tiles) return;
-  const engine::Rect seen = to_tiles->around({1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h});
-  const auto tile_at = [](double place, double count) { return static_cast<int>(std::clamp(place, 0.0, count)); };
-  for (int row = tile_at(seen.y, rows); row < tile_at(seen.top() + 1, rows); ++row) {
-    for (int column = tile_at(seen.x, columns); column < tile_at(seen.right() + 1, columns); ++column) {
-      vertices.insert(vertices.end(), {corner_at(column, row), corner_at(column + 1, row),
-                                       corner_at(column + 1, row + 1), corner_at(column, row + 1)});
+    columns_ = tiles_to(across_);
+    rows_ = tiles_to(down_);
+    const bool upright = first_.position.y == across_.position.y;
+    whole_ = columns_ * rows_ <= (upright ? most_upright_tiles : 1);
+    if (whole_) return;
+    // Past this a float no longer tells one tile from the next, nor an int holds their number.
+    constexpr float most_tiles_a_side = 1 << 24;
+    uncountable_ = columns_ > most_tiles_a_side || rows_ > most_tiles_a_side;
+    if (uncountable_) return;
+
+    const SDL_FPoint origin = first_.position;
+    const engine::Transform from_tiles{(across_.position.x - origin.x) / columns_,
+                                       (across_.position.y - origin.y) / columns_,
+                                       (down_.position.x - origin.x) / rows_,
+                                       (down_.position.y - origin.y) / rows_,
+                                       origin.x,
+                                       origin.y};
+    const auto to_tiles = from_tiles.inverse();
+    if (!to_tiles) return;  // it has no area
+    const engine::Rect seen = to_tiles->around({1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.w, 1.0 * clip.h});
+    const auto tile_at = [](double place, double count) { return static_cast<int>(std::clamp(place, 0.0, count)); };
+    first_row_ = tile_at(seen.y, rows_);
+    end_row_ = tile_at(seen.top() + 1, rows_);
+    first_column_ = tile_at(seen.x, columns_);
+    end_column_ = tile_at(seen.right() + 1, columns_);
+  }
+
+  bool whole() const { return whole_; }
+  long size() const {
+    return uncountable_ ? std::numeric_limits<long>::max()
+                        : long{end_row_ - first_row_} * (end_column_ - first_column_);
+  }
+
+  void add_to(std::vector<SDL_Vertex>& vertices) const {
+    for (int row = first_row_; row < end_row_; ++row) {
+      for (int column = first_column_; column < end_column_; ++column) {
+        vertices.insert(vertices.end(), {corner_at(column, row), corner_at(column + 1, row),
+                                         corner_at(column + 1, row + 1), corner_at(column, row + 1)});
+      }
     }
   }
-}
+
+ private:
+  SDL_Vertex corner_at(float column, float row) const {
+    const auto mix = [&](SDL_FPoint SDL_Vertex::*part) {
+      const SDL_FPoint a = first_.*part, b = across_.*part, c = down_.*part;
+      return SDL_FPoint{a.x + (b.x - a.x) * column / columns_ + (c.x - a.x) * row / rows_,
+                        a.y + (b.y - a.y) * column / columns_ + (c.y - a.y) * row / rows_};
+    };
+    return SDL_Vertex{mix(&SDL_Vertex::position), first_.color, mix(&SDL_Vertex::tex_coord)};
+  }
+
+  SDL_Vertex first_, across_, down_;
+  float columns_ = 1, rows_ = 1;
+  bool whole_ = true, uncountable_ = false;
+  int first_row_ = 0, end_row_ = 0, first_column_ = 0, end_column_ = 0;
+};
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Rect viewport) : renderer_(renderer), viewport_(viewport) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Rect viewport, engine::Console* console)
+    : renderer_(renderer), viewport_(viewport), console_(console) {
   TTF_Init();
 }
 
@@ -177,6 +206,7 @@ SdlGraphics::~SdlGraphics() {
 }
 
 void SdlGraphics::clear() {
+  tiles_ = 0;
   if (!renderer_) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -212,7 +242,9 @@ std::vector<std::unique_ptr<engine::Texture>> SdlGraphics::decode(std::span<cons
       const auto launch = next == files.begin() ? std::launch::deferred : std::launch::async | std::launch::deferred;
       decoding.push_back(std::async(launch, decode_file, *next, joins_patches(renderer_)));
     }
-    textures.push_back(upload(renderer_, decoding.front().get()));
+    auto texture = upload(renderer_, decoding.front().get());
+    if (texture) texture->file = files[textures.size()].filename();
+    textures.push_back(std::move(texture));
   }
   return textures;
 }
@@ -244,7 +276,9 @@ std::unique_ptr<engine::Texture> SdlGraphics::typeset(const engine::TextLine& li
   }
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       TTF_RenderUTF8_Blended(face, line.text.c_str(), {255, 255, 255, 255}));
-  return surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get())) : nullptr;
+  auto texture = surface ? adopt(SDL_CreateTextureFromSurface(renderer_, surface.get())) : nullptr;
+  if (texture) texture->file = line.font.filename();
+  return texture;
 }
 
 void SdlGraphics::draw(const engine::Batch& batch) {
@@ -266,8 +300,12 @@ void SdlGraphics::draw(const engine::Batch& batch) {
                         {vertex.u, vertex.v}};
     });
     if (texture.patches.empty() || !is_upright(quad)) {
-      vertices_.insert(vertices_.end(), quad.begin(), quad.end());
-      tile_last_quad(vertices_, clip);
+      const Tiling tiling(quad, clip);
+      if (tiling.whole()) {
+        vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+      } else if (take_tiles(texture.file, tiling.size())) {
+        tiling.add_to(vertices_);
+      }
       continue;
     }
     render_as(texture.opaque);  // the quads before this one
@@ -279,6 +317,22 @@ void SdlGraphics::draw(const engine::Batch& batch) {
     }
   }
   render_as(texture.opaque);
+}
+
+bool SdlGraphics::take_tiles(const std::string& file, long tiles) {
+  if (tiles > most_tiles_a_quad) {
+    warn_once(file, "drawn so thin and skewed that it would take too many tiles; left out");
+  } else if (tiles_ + tiles > most_tiles_a_frame) {
+    warn_once(file, "drawn when the frame has taken its most tiles; left out");
+  } else {
+    tiles_ += tiles;
+    return true;
+  }
+  return false;
+}
+
+void SdlGraphics::warn_once(const std::string& file, const std::string& reason) {
+  if (console_ && warned_.emplace(file, reason).second) console_->warn(file, reason);
 }
 
 void SdlGraphics::render(SDL_Texture* texture, SDL_BlendMode blend) {

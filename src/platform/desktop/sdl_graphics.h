@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/host.h"
@@ -15,13 +17,22 @@ namespace desktop {
 // Without a renderer it still measures text, but decodes and draws nothing.
 class SdlGraphics : public engine::Graphics {
  public:
-  explicit SdlGraphics(SDL_Renderer* renderer = nullptr, SDL_Rect viewport = {0, 0, 768, 1024});
+  // A large turned quad is drawn in tiles, which cost time and memory even where they show nothing, and one drawn thin
+  // and skewed asks for tens of thousands. A quad or a frame that would take more leaves the quad out, with one warning
+  // to the console for each file, if there is a console. Both games played through take at most 9 a quad and 14 a
+  // frame in the window of 768 by 1024 pixels, 25 and 71 at twice that size, and 100 and 245 at 3240 by 4320, full
+  // screen on a display of 7680 by 4320.
+  static constexpr long most_tiles_a_quad = 4096;
+  static constexpr long most_tiles_a_frame = 16384;
+
+  explicit SdlGraphics(SDL_Renderer* renderer = nullptr, SDL_Rect viewport = {0, 0, 768, 1024},
+                       engine::Console* console = nullptr);
   SdlGraphics(const SdlGraphics&) = delete;
   SdlGraphics& operator=(const SdlGraphics&) = delete;
   ~SdlGraphics() override;
 
   void set_viewport(SDL_Rect viewport) { viewport_ = viewport; }
-  void clear();  // to black, the bars beside the viewport too
+  void clear();  // to black, the bars beside the viewport too; a frame begins
   // A driver holds on to the textures of its last frames, destroyed or not. This draws an unseen one, and waits for it.
   void release_old_frames();
   void fill(const engine::Rect& box, engine::Color color);
@@ -34,12 +45,17 @@ class SdlGraphics : public engine::Graphics {
  private:
   TTF_Font* font(const std::filesystem::path& file, double pixel_size);  // null when broken
   void render(SDL_Texture* texture, SDL_BlendMode blend);  // draws the quads in `vertices_`, and empties it
+  bool take_tiles(const std::string& file, long tiles);    // false if they are too many
+  void warn_once(const std::string& file, const std::string& reason);
 
   SDL_Renderer* renderer_;
   SDL_Rect viewport_;
   std::map<std::pair<std::filesystem::path, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
   std::vector<SDL_Vertex> vertices_;  // kept between batches for their room
   std::vector<int> indices_;
+  engine::Console* console_;
+  long tiles_ = 0;  // in this frame
+  std::set<std::pair<std::string, std::string>> warned_;
 };
 
 }  // namespace desktop
