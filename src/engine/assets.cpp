@@ -1,14 +1,9 @@
 #include "engine/assets.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <stdexcept>
+
+#include "engine/files.h"
 
 namespace engine {
 namespace {
@@ -31,37 +26,6 @@ std::optional<Size> png_size(const std::filesystem::path& path) {
   const Size size{number_at(16), number_at(20)};
   if (size.width < 1 || size.height < 1 || size.width > largest_side || size.height > largest_side) return {};
   return size;
-}
-
-// The size is checked before reading, and no more than one byte past the limit is read, so neither a file that grows
-// meanwhile nor one swapped for a pipe can get past it. Throws what is wrong with the file.
-std::string read_text(const std::filesystem::path& path, std::size_t limit) {
-  const auto failed = [] { return std::runtime_error("cannot be read (" + std::string(std::strerror(errno)) + ")"); };
-  const auto too_large = [limit] { return std::runtime_error("larger than " + std::to_string(limit) + " bytes"); };
-  // A pipe swapped in since the file was found must not hold the game waiting for a writer.
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) throw failed();
-  const struct Closing {
-    int file;
-    ~Closing() { close(file); }
-  } closing{file};
-  struct stat status {};
-  if (fstat(file, &status) != 0) throw failed();
-  if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
-  if (static_cast<std::uintmax_t>(status.st_size) > limit) throw too_large();
-
-  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');  // the byte more tells whether it grew
-  std::size_t length = 0;
-  while (length <= limit) {
-    if (length == text.size()) text.resize(std::min(2 * text.size(), limit + 1));
-    const ssize_t got = read(file, text.data() + length, text.size() - length);
-    if (got == 0) break;
-    if (got < 0 && errno != EINTR) throw failed();
-    if (got > 0) length += static_cast<std::size_t>(got);
-  }
-  if (length > limit) throw too_large();
-  text.resize(length);
-  return text;
 }
 
 // Of the pictures out of sight, those so longest first, until what is held fits the budget.
@@ -114,7 +78,7 @@ auto Assets::parsed(const std::string& name, std::size_t limit, Parse parse)
   const auto path = locate(name);
   if (!path) return std::nullopt;
   try {
-    return parse(read_text(*path, limit));
+    return parse(read_file(*path, limit));
   } catch (const std::exception& error) {
     warn(name, error.what());
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <tuple>
@@ -120,6 +122,20 @@ TEST_F(SpeakersTest, BrokenFilesAreRefused) {
     EXPECT_EQ(speakers->play(1, file, true), "not a readable sound") << file;
     EXPECT_EQ(speakers->play_music(file), "not a readable sound") << file;
   }
+}
+
+// Nor may a pipe put in an effect's place hold the game waiting for a writer.
+TEST_F(SpeakersTest, APipeOrAFolderInAnEffectsPlaceIsRefusedAtOnce) {
+  const fs::path pipe = scratch / "pipe.mp3";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto refused_at_once = [&] {
+    alarm(10);
+    const auto speakers = open();
+    const bool refused = speakers->preload(pipe) == "not a readable sound" &&
+                         speakers->preload(scratch.path()) == "not a readable sound";
+    std::exit(refused ? 0 : 1);
+  };
+  EXPECT_EXIT(refused_at_once(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicStreams) {

@@ -4,13 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
 
+#include "engine/files.h"
 #include "platform/desktop/cut_off.h"
 #include "platform/desktop/muted_stderr.h"
 #include "platform/desktop/owned.h"
@@ -44,18 +43,6 @@ double bytes_per_second() {
 }
 
 using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
-
-// The file is read once, and what was checked is what is decoded, though the file may change meanwhile. Past `limit`,
-// reads no more than a block further.
-std::string read_up_to(const fs::path& file, std::size_t limit) {
-  std::ifstream stream(file, std::ios::binary);
-  std::string bytes;
-  std::array<char, 1 << 16> block{};
-  while (bytes.size() <= limit && (stream.read(block.data(), block.size()) || stream.gcount() > 0)) {
-    bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-  }
-  return bytes;
-}
 
 // One at a time: decoding locks the mixer, which must not have to queue behind a crowd. Music is loaded in the same
 // turn, since the decoders are not safe to load from two threads at once.
@@ -148,11 +135,20 @@ class SdlSpeakers : public engine::Speakers {
     auto known = effects_.find(file);
     if (known == effects_.end()) {
       Effect effect;
+      // The file is read once, so that what was checked is what is decoded, though the file may change meanwhile.
       // An effect's frames are smaller than its samples, so a larger file is too long.
-      std::string bytes = read_up_to(file, static_cast<std::size_t>(largest_effect));
+      std::string bytes;
+      bool too_long = false;
+      try {
+        bytes = engine::read_file(file, static_cast<std::size_t>(largest_effect));
+      } catch (const engine::TooLarge&) {
+        too_long = true;
+      } catch (const std::exception&) {
+        bytes.clear();  // not there, a folder or a pipe: no frames, so not a readable sound
+      }
       const std::optional<double> seconds = mp3_seconds(bytes);
       effect.bytes = seconds.value_or(0) * bytes_per_second_;
-      if (bytes.size() > static_cast<std::size_t>(largest_effect) || effect.bytes > largest_effect) {
+      if (too_long || effect.bytes > largest_effect) {
         effect.refused = "too long for an effect";
         effect.bytes = 0;
       } else if (!seconds) {
