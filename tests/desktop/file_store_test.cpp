@@ -170,9 +170,8 @@ TEST_F(FileStoreTest, AValueThatTheGameNeverWritesCostsNoOtherValue) {
   }
 }
 
-// A compact file of others' keys, just under the limit that a start reads.
-std::string crowded_store(std::size_t size) {
-  std::string text = R"({"ElephantLockOpen1":1)";
+// A compact file of others' keys after `text`, just under the limit that a start reads. The padding's key sorts last.
+std::string crowded_store(std::size_t size, std::string text = R"({"ElephantLockOpen1":1)") {
   for (int key = 0; text.size() + 40 < size; ++key) text += R"(,"k)" + std::to_string(key) + R"(":1)";
   const std::string end = R"(":1})";
   return text + R"(,"padding)" + std::string(size - text.size() - end.size() - 9, '.') + end;
@@ -212,6 +211,76 @@ TEST_F(FileStoreTest, AStoreNearTheLimitIsNeverWrittenLarger) {
     } else {
       EXPECT_EQ(read_file(folder / "store.json.garbled"), original);
       EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("larger than"), HasSubstr("left out"))));
+    }
+  }
+}
+
+// Stores that a run has to put aside: one for a value that the game never writes, and one that the run's unlock cuts
+// at the limit. Both hold the unlocks of activities 2 and 4.
+struct PutAside {
+  const char* name;
+  std::string text;
+};
+std::vector<PutAside> stores_put_aside() {
+  const std::string opening = R"({"ElephantLockOpen2":1,"ElephantLockOpen4":1,"OpenLevelNo":1,"isFirst":true)";
+  return {{"an odd value", R"({"isFirst": true, "OpenLevelNo": 1, "ElephantLockOpen2": 1, "ElephantLockOpen4": 1, )"
+                           R"("volume": 0.5})"},
+          {"a store cut at the limit", crowded_store(65530, opening)}};
+}
+
+// As the game plays on the kitty map: the unlocks are read, and one more is flushed unless the run changes nothing.
+// Retried as play goes on, then ended.
+void unlock_one_more(const fs::path& folder, engine::Console& console, bool changes) {
+  FileStore store(folder, console);
+  for (const char* key : {"isFirst", "OpenLevelNo", "ElephantLockOpen2", "ElephantLockOpen4"}) {
+    if (!store.read(key)) std::abort();
+  }
+  if (!changes) return;
+  store.write("ElephantLockOpen3", 1);
+  store.flush();
+  for (int retry = 0; retry < 20; ++retry) store.step(FileStore::retry_after_fault);
+}
+
+// The file that the next start reads is never gone before its replacement is whole, however the run that puts it
+// aside ends.
+TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
+  const rlimit ten_bytes{10, RLIM_INFINITY};
+  enum End { unchanged, killed_at_the_first_fsync, disk_full, lock_unopened };
+  const char* end_names[] = {"nothing changed", "killed at the first fsync", "disk full", "lock cannot be opened"};
+  for (const PutAside& start : stores_put_aside()) {
+    for (const End end : {unchanged, killed_at_the_first_fsync, disk_full, lock_unopened}) {
+      SCOPED_TRACE(std::string(start.name) + ", " + end_names[end]);
+      const fs::path folder = scratch / (std::string(start.name) + ", " + end_names[end]);
+      fs::create_directory(folder);
+      write_file(folder / "store.json", start.text);
+      if (end == lock_unopened) fs::create_symlink(folder / "gone", folder / "store.lock");
+
+      if (end == killed_at_the_first_fsync) {
+        const auto killed_at_fsync = [&] {
+          const rlimit no_core{0, 0};
+          setrlimit(RLIMIT_CORE, &no_core);
+          if (!filter_call(SYS_fsync, SECCOMP_RET_KILL_PROCESS)) std::abort();
+          engine::Console quiet;
+          unlock_one_more(folder, quiet, true);
+        };
+        EXPECT_EXIT(killed_at_fsync(), testing::KilledBySignal(SIGSYS), "");
+      } else {
+        const auto lines = in_child([&](engine::Console& console) {
+          std::signal(SIGXFSZ, SIG_IGN);
+          if (end == disk_full) setrlimit(RLIMIT_FSIZE, &ten_bytes);
+          unlock_one_more(folder, console, end != unchanged);
+        });
+        ASSERT_TRUE(lines) << "it did not end";
+        if (end == disk_full) {
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("larger than")).Times(testing::Le(1)));
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("left as it is")).Times(1));
+          EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));
+        }
+      }
+
+      FileStore next(folder, warnings);
+      EXPECT_EQ(next.read("ElephantLockOpen2"), Value(1));
+      EXPECT_EQ(next.read("ElephantLockOpen4"), Value(1));
     }
   }
 }
