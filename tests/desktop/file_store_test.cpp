@@ -285,6 +285,33 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
   }
 }
 
+// What replaces a store that is put aside or cut is the user's store as before.
+TEST_F(FileStoreTest, AStorePutAsideOrCutKeepsItsOwnerGroupAndMode) {
+  const passwd* nobody = getpwnam("nobody");
+  for (const PutAside& start : stores_put_aside()) {
+    SCOPED_TRACE(start.name);
+    warnings.lines.clear();
+    const fs::path folder = scratch / start.name, file = folder / "store.json";
+    fs::create_directory(folder);
+    write_file(file, start.text);
+    chmod(file.c_str(), 0644);
+    if (geteuid() == 0 && nobody) {
+      ASSERT_EQ(chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);  // so that a run as root has to give it back
+    }
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    unlock_one_more(folder, warnings, true);
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_mode & 07777, 0644);
+    EXPECT_EQ(std::pair(after.st_uid, after.st_gid), std::pair(before.st_uid, before.st_gid));
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("kept as store.json.garbled")));
+  }
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("and 1 other is left out (padding")));
+}
+
 // Each is said once, naming what is wrong and what is not kept; what waits is tried again every few seconds of play,
 // and said to be kept once it is.
 TEST_F(FileStoreTest, WhatCannotBeWrittenWaitsAndIsTriedAgain) {

@@ -451,8 +451,9 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
   std::optional<Aside> aside = aside_;
   if (!left_out.empty()) {
     const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
-    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) +
-                             " others are left out (" + joined(left_out) + ")";
+    const std::string others = left_out.size() == 1 ? " other is" : " others are";
+    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) + others +
+                             " left out (" + joined(left_out) + ")";
     aside = Aside{aside ? aside->why + ", and " + why : why, then};
     for (const std::string& key : left_out) merged.erase(key);
   }
