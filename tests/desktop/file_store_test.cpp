@@ -220,12 +220,15 @@ TEST_F(FileStoreTest, AStoreNearTheLimitIsNeverWrittenLarger) {
 struct PutAside {
   const char* name;
   std::string text;
+  bool put_aside_unchanged;  // by a run that changes nothing, at its end
 };
 std::vector<PutAside> stores_put_aside() {
   const std::string opening = R"({"ElephantLockOpen2":1,"ElephantLockOpen4":1,"OpenLevelNo":1,"isFirst":true)";
-  return {{"an odd value", R"({"isFirst": true, "OpenLevelNo": 1, "ElephantLockOpen2": 1, "ElephantLockOpen4": 1, )"
-                           R"("volume": 0.5})"},
-          {"a store cut at the limit", crowded_store(65530, opening)}};
+  return {{"an odd value",
+           R"({"isFirst": true, "OpenLevelNo": 1, "ElephantLockOpen2": 1, "ElephantLockOpen4": 1, )"
+           R"("volume": 0.5})",
+           true},
+          {"a store cut at the limit", crowded_store(65530, opening), false}};
 }
 
 // As the game plays on the kitty map: the unlocks are read, and one more is flushed unless the run changes nothing.
@@ -276,6 +279,11 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("left as it is")).Times(1));
           EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));
         }
+      }
+      const bool put_aside = end == unchanged && start.put_aside_unchanged;
+      EXPECT_EQ(fs::exists(folder / "store.json.garbled"), put_aside);
+      if (put_aside) {
+        EXPECT_EQ(read_file(folder / "store.json.garbled"), start.text);
       }
 
       FileStore next(folder, warnings);
