@@ -97,11 +97,15 @@ bool can_be_held_back(const fs::path& folder) {
   return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// For the rest of this process, each call of `number` gets `action` from a seccomp filter.
-bool filter_call(long number, std::uint32_t action) {
+// For the rest of this process, each call of `number` gets `action` from a seccomp filter; with `flags`, only a call
+// whose third argument holds them all (its low half, as on a little-endian machine).
+bool filter_call(long number, std::uint32_t action, std::uint32_t flags = 0) {
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 4),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_STMT(BPF_ALU | BPF_AND | BPF_K, flags),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, flags, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, action),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
@@ -248,10 +252,11 @@ void unlock_one_more(const fs::path& folder, engine::Console& console, bool chan
 // aside ends.
 TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
   const rlimit ten_bytes{10, RLIM_INFINITY};
-  enum End { unchanged, killed_at_the_first_fsync, disk_full, lock_unopened };
-  const char* end_names[] = {"nothing changed", "killed at the first fsync", "disk full", "lock cannot be opened"};
+  enum End { unchanged, killed_at_the_first_fsync, disk_full, no_room_for_a_new_file, lock_unopened };
+  const char* end_names[] = {"nothing changed", "killed at the first fsync", "disk full", "no room for a new file",
+                             "lock cannot be opened"};
   for (const PutAside& start : stores_put_aside()) {
-    for (const End end : {unchanged, killed_at_the_first_fsync, disk_full, lock_unopened}) {
+    for (const End end : {unchanged, killed_at_the_first_fsync, disk_full, no_room_for_a_new_file, lock_unopened}) {
       SCOPED_TRACE(std::string(start.name) + ", " + end_names[end]);
       const fs::path folder = scratch / (std::string(start.name) + ", " + end_names[end]);
       fs::create_directory(folder);
@@ -271,10 +276,15 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
         const auto lines = in_child([&](engine::Console& console) {
           std::signal(SIGXFSZ, SIG_IGN);
           if (end == disk_full) setrlimit(RLIMIT_FSIZE, &ten_bytes);
+          // as when the disk has no inode left: a draft is made with O_EXCL, and only a draft
+          if (end == no_room_for_a_new_file && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
+            std::abort();
+          }
           unlock_one_more(folder, console, end != unchanged);
         });
         ASSERT_TRUE(lines) << "it did not end";
-        if (end == disk_full) {
+        if (end == disk_full || end == no_room_for_a_new_file) {
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("tried again every few seconds")).Times(1));
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("larger than")).Times(testing::Le(1)));
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("left as it is")).Times(1));
           EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));

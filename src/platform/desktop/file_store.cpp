@@ -463,7 +463,11 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
   const Draft draft = write_draft(folder.get(), directory_, text, owner);
   if (draft.error) {
     const std::string why = draft.error.message();
-    if (aside && draft.name.empty()) {  // a folder that takes no new file cannot keep one aside either
+    // A folder that refuses a new file refuses to keep one aside too; one that has no room now may have some later.
+    const bool refused = draft.error == std::errc::permission_denied ||
+                         draft.error == std::errc::operation_not_permitted ||
+                         draft.error == std::errc::read_only_file_system;
+    if (aside && draft.name.empty() && refused) {
       keep_hands_off(aside->why + ", and cannot be kept aside (" + why + "): left as it is");
       return std::nullopt;
     }
