@@ -686,13 +686,16 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     mode_t file_mode, folder_mode;
     const char *said, *also_said;
     int taken = 0;  // of the names that it would be kept aside as
+    bool lock_unopened = false;
   };
   const Case cases[] = {
       {"unreadable", R"({"ElephantLockOpen3": 1})", 0, 0755, "cannot be read", "left as it is"},
       {"garbled in a folder that cannot be written", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
-       "cannot be kept aside (Permission denied)"},
+       "cannot be kept aside, since store.lock cannot be opened (Permission denied)"},
       {"garbled with every name taken", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
        "store.json.garbled up to store.json.garbled.1000 are all taken", 1000},
+      {"garbled with a lock that cannot be opened", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
+       "cannot be kept aside, since store.lock cannot be opened (Permission denied)", 0, true},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -702,7 +705,9 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     for (int number = 1; number <= one.taken; ++number) {
       write_file(folder / ("store.json.garbled" + (number == 1 ? "" : '.' + std::to_string(number))), "");
     }
+    if (one.lock_unopened) write_file(folder / "store.lock", "");
     if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
+    if (one.lock_unopened) chmod((folder / "store.lock").c_str(), 0);
     chmod(file.c_str(), one.file_mode);
     chmod(folder.c_str(), one.folder_mode);
 

@@ -434,9 +434,7 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
                                 ? "is a link, which is not followed"
                                 : "cannot be opened (" + std::generic_category().message(lock.error) + ")";
     if (aside_) {  // nothing is put aside without the lock
-      const std::string how =
-          lock.error == ELOOP ? std::string(lock_name) + " " + why : std::generic_category().message(lock.error);
-      keep_hands_off(aside_->why + ", and cannot be kept aside (" + how + "): left as it is");
+      keep_hands_off(aside_->why + ", and cannot be kept aside, since " + lock_name + " " + why + ": left as it is");
       return std::nullopt;
     }
     return Fault{directory_ / lock_name, why};
