@@ -252,53 +252,60 @@ void unlock_one_more(const fs::path& folder, engine::Console& console, bool chan
 // aside ends.
 TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
   const rlimit ten_bytes{10, RLIM_INFINITY};
-  enum End { unchanged, killed_at_the_first_fsync, disk_full, no_room_for_a_new_file, lock_unopened };
-  const char* end_names[] = {"nothing changed", "killed at the first fsync", "disk full", "no room for a new file",
-                             "lock cannot be opened"};
+  enum End { unchanged, killed_at_the_first_fsync, killed_before_the_rename, disk_full, no_room, lock_unopened };
+  const char* end_names[] = {"nothing changed", "killed at the first fsync", "killed before the rename",
+                             "disk full",       "no room for a new file",    "lock cannot be opened"};
   for (const PutAside& start : stores_put_aside()) {
-    for (const End end : {unchanged, killed_at_the_first_fsync, disk_full, no_room_for_a_new_file, lock_unopened}) {
+    for (const End end :
+         {unchanged, killed_at_the_first_fsync, killed_before_the_rename, disk_full, no_room, lock_unopened}) {
       SCOPED_TRACE(std::string(start.name) + ", " + end_names[end]);
       const fs::path folder = scratch / (std::string(start.name) + ", " + end_names[end]);
       fs::create_directory(folder);
       write_file(folder / "store.json", start.text);
       if (end == lock_unopened) fs::create_symlink(folder / "gone", folder / "store.lock");
 
-      if (end == killed_at_the_first_fsync) {
-        const auto killed_at_fsync = [&] {
+      if (end == killed_at_the_first_fsync || end == killed_before_the_rename) {
+        const auto killed = [&] {
           const rlimit no_core{0, 0};
           setrlimit(RLIMIT_CORE, &no_core);
-          if (!filter_call(SYS_fsync, SECCOMP_RET_KILL_PROCESS)) std::abort();
+          const long call = end == killed_at_the_first_fsync ? SYS_fsync : SYS_renameat;
+          if (!filter_call(call, SECCOMP_RET_KILL_PROCESS)) std::abort();
           engine::Console quiet;
           unlock_one_more(folder, quiet, true);
         };
-        EXPECT_EXIT(killed_at_fsync(), testing::KilledBySignal(SIGSYS), "");
+        EXPECT_EXIT(killed(), testing::KilledBySignal(SIGSYS), "");
       } else {
         const auto lines = in_child([&](engine::Console& console) {
           std::signal(SIGXFSZ, SIG_IGN);
           if (end == disk_full) setrlimit(RLIMIT_FSIZE, &ten_bytes);
           // as when the disk has no inode left: a draft is made with O_EXCL, and only a draft
-          if (end == no_room_for_a_new_file && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
+          if (end == no_room && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
             std::abort();
           }
           unlock_one_more(folder, console, end != unchanged);
         });
         ASSERT_TRUE(lines) << "it did not end";
-        if (end == disk_full || end == no_room_for_a_new_file) {
+        if (end == disk_full || end == no_room) {
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("tried again every few seconds")).Times(1));
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("larger than")).Times(testing::Le(1)));
           EXPECT_THAT(*lines, testing::Contains(HasSubstr("left as it is")).Times(1));
           EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));
         }
       }
-      const bool put_aside = end == unchanged && start.put_aside_unchanged;
+      const bool put_aside = end == killed_before_the_rename || (end == unchanged && start.put_aside_unchanged);
       EXPECT_EQ(fs::exists(folder / "store.json.garbled"), put_aside);
       if (put_aside) {
         EXPECT_EQ(read_file(folder / "store.json.garbled"), start.text);
       }
 
-      FileStore next(folder, warnings);
-      EXPECT_EQ(next.read("ElephantLockOpen2"), Value(1));
-      EXPECT_EQ(next.read("ElephantLockOpen4"), Value(1));
+      {
+        FileStore next(folder, warnings);
+        EXPECT_EQ(next.read("ElephantLockOpen2"), Value(1));
+        EXPECT_EQ(next.read("ElephantLockOpen4"), Value(1));
+      }
+      if (end == killed_before_the_rename) {  // what the killed run kept aside is not kept again
+        EXPECT_THAT(names_in(folder), ElementsAre("store.json", "store.json.garbled"));
+      }
     }
   }
 }

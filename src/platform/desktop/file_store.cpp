@@ -176,6 +176,15 @@ int link_unless_taken(int folder, const char* to) {
   return renameat2(folder, store_name, folder, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
+// Whether `name` is another name of the store.
+bool same_file(int folder, const char* name) {
+  struct stat store {};
+  struct stat other {};
+  return fstatat(folder, store_name, &store, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(folder, name, &other, AT_SYMLINK_NOFOLLOW) == 0 && store.st_dev == other.st_dev &&
+         store.st_ino == other.st_ino;
+}
+
 bool write_all(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(file, text.data(), text.size());
@@ -344,6 +353,7 @@ std::optional<std::string> FileStore::keep_aside(int folder, const std::string& 
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
     error = link_unless_taken(folder, aside.c_str());
+    if (error == EEXIST && same_file(folder, aside.c_str())) return aside;  // linked by a flush that was cut short
   }
   if (error == ENOENT) return "";
   if (error == EEXIST) {
