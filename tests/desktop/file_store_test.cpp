@@ -252,23 +252,23 @@ void unlock_one_more(const fs::path& folder, engine::Console& console, bool chan
 // aside ends.
 TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
   const rlimit ten_bytes{10, RLIM_INFINITY};
-  enum End { unchanged, killed_at_the_first_fsync, killed_before_the_rename, disk_full, no_room, lock_unopened };
-  const char* end_names[] = {"nothing changed", "killed at the first fsync", "killed before the rename",
-                             "disk full",       "no room for a new file",    "lock cannot be opened"};
+  enum End { unchanged, no_links, killed_at_fsync, killed_at_rename, disk_full, no_room, lock_unopened };
+  const char* end_names[] = {
+      "nothing changed", "on a file system without links", "killed at the first fsync", "killed before the rename",
+      "disk full",       "no room for a new file",         "lock cannot be opened"};
   for (const PutAside& start : stores_put_aside()) {
-    for (const End end :
-         {unchanged, killed_at_the_first_fsync, killed_before_the_rename, disk_full, no_room, lock_unopened}) {
+    for (const End end : {unchanged, no_links, killed_at_fsync, killed_at_rename, disk_full, no_room, lock_unopened}) {
       SCOPED_TRACE(std::string(start.name) + ", " + end_names[end]);
       const fs::path folder = scratch / (std::string(start.name) + ", " + end_names[end]);
       fs::create_directory(folder);
       write_file(folder / "store.json", start.text);
       if (end == lock_unopened) fs::create_symlink(folder / "gone", folder / "store.lock");
 
-      if (end == killed_at_the_first_fsync || end == killed_before_the_rename) {
+      if (end == killed_at_fsync || end == killed_at_rename) {
         const auto killed = [&] {
           const rlimit no_core{0, 0};
           setrlimit(RLIMIT_CORE, &no_core);
-          const long call = end == killed_at_the_first_fsync ? SYS_fsync : SYS_renameat;
+          const long call = end == killed_at_fsync ? SYS_fsync : SYS_renameat;
           if (!filter_call(call, SECCOMP_RET_KILL_PROCESS)) std::abort();
           engine::Console quiet;
           unlock_one_more(folder, quiet, true);
@@ -282,6 +282,7 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
           if (end == no_room && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
             std::abort();
           }
+          if (end == no_links && !filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM)) std::abort();
           unlock_one_more(folder, console, end != unchanged);
         });
         ASSERT_TRUE(lines) << "it did not end";
@@ -292,7 +293,8 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
           EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));
         }
       }
-      const bool put_aside = end == killed_before_the_rename || (end == unchanged && start.put_aside_unchanged);
+      const bool put_aside =
+          end == no_links || end == killed_at_rename || (end == unchanged && start.put_aside_unchanged);
       EXPECT_EQ(fs::exists(folder / "store.json.garbled"), put_aside);
       if (put_aside) {
         EXPECT_EQ(read_file(folder / "store.json.garbled"), start.text);
@@ -303,7 +305,7 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
         EXPECT_EQ(next.read("ElephantLockOpen2"), Value(1));
         EXPECT_EQ(next.read("ElephantLockOpen4"), Value(1));
       }
-      if (end == killed_before_the_rename) {  // what the killed run kept aside is not kept again
+      if (end == killed_at_rename) {  // what the killed run kept aside is not kept again
         EXPECT_THAT(names_in(folder), ElementsAre("store.json", "store.json.garbled"));
       }
     }
