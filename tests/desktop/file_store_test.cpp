@@ -694,8 +694,8 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     std::string content;
     mode_t file_mode, folder_mode;
     const char *said, *also_said;
-    int taken = 0;  // of the names that it would be kept aside as
-    bool lock_unopened = false;
+    int taken = 0;                      // of the names that it would be kept aside as
+    std::optional<mode_t> lock_mode{};  // of a lock made by an earlier run
   };
   const Case cases[] = {
       {"unreadable", R"({"ElephantLockOpen3": 1})", 0, 0755, "cannot be read", "left as it is"},
@@ -703,8 +703,10 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
        "cannot be kept aside, since store.lock cannot be opened (Permission denied)"},
       {"garbled with every name taken", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
        "store.json.garbled up to store.json.garbled.1000 are all taken", 1000},
+      {"garbled in a folder that cannot be written, with its lock", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
+       "cannot be kept aside (Permission denied)", 0, 0600},
       {"garbled with a lock that cannot be opened", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
-       "cannot be kept aside, since store.lock cannot be opened (Permission denied)", 0, true},
+       "cannot be kept aside, since store.lock cannot be opened (Permission denied)", 0, 0},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -714,9 +716,9 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     for (int number = 1; number <= one.taken; ++number) {
       write_file(folder / ("store.json.garbled" + (number == 1 ? "" : '.' + std::to_string(number))), "");
     }
-    if (one.lock_unopened) write_file(folder / "store.lock", "");
+    if (one.lock_mode) write_file(folder / "store.lock", "");
     if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
-    if (one.lock_unopened) chmod((folder / "store.lock").c_str(), 0);
+    if (one.lock_mode) chmod((folder / "store.lock").c_str(), *one.lock_mode);
     chmod(file.c_str(), one.file_mode);
     chmod(folder.c_str(), one.folder_mode);
 
