@@ -97,11 +97,15 @@ bool can_be_held_back(const fs::path& folder) {
   return chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// For the rest of this process, each call of `number` gets `action` from a seccomp filter.
-bool filter_call(long number, std::uint32_t action) {
+// For the rest of this process, each call of `number` gets `action` from a seccomp filter; with `flags`, only a call
+// whose third argument holds them all (its low half, as on a little-endian machine).
+bool filter_call(long number, std::uint32_t action, std::uint32_t flags = 0) {
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 4),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_STMT(BPF_ALU | BPF_AND | BPF_K, flags),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, flags, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, action),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
@@ -170,9 +174,8 @@ TEST_F(FileStoreTest, AValueThatTheGameNeverWritesCostsNoOtherValue) {
   }
 }
 
-// A compact file of others' keys, just under the limit that a start reads.
-std::string crowded_store(std::size_t size) {
-  std::string text = R"({"ElephantLockOpen1":1)";
+// A compact file of others' keys after `text`, just under the limit that a start reads. The padding's key sorts last.
+std::string crowded_store(std::size_t size, std::string text = R"({"ElephantLockOpen1":1)") {
   for (int key = 0; text.size() + 40 < size; ++key) text += R"(,"k)" + std::to_string(key) + R"(":1)";
   const std::string end = R"(":1})";
   return text + R"(,"padding)" + std::string(size - text.size() - end.size() - 9, '.') + end;
@@ -214,6 +217,126 @@ TEST_F(FileStoreTest, AStoreNearTheLimitIsNeverWrittenLarger) {
       EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("larger than"), HasSubstr("left out"))));
     }
   }
+}
+
+// Stores that a run has to put aside: one for a value that the game never writes, and one that the run's unlock cuts
+// at the limit. Both hold the unlocks of activities 2 and 4.
+struct PutAside {
+  const char* name;
+  std::string text;
+  bool put_aside_unchanged;  // by a run that changes nothing, at its end
+};
+std::vector<PutAside> stores_put_aside() {
+  const std::string opening = R"({"ElephantLockOpen2":1,"ElephantLockOpen4":1,"OpenLevelNo":1,"isFirst":true)";
+  return {{"an odd value",
+           R"({"isFirst": true, "OpenLevelNo": 1, "ElephantLockOpen2": 1, "ElephantLockOpen4": 1, )"
+           R"("volume": 0.5})",
+           true},
+          {"a store cut at the limit", crowded_store(65530, opening), false}};
+}
+
+// As the game plays on the kitty map: the unlocks are read, and one more is flushed unless the run changes nothing.
+// Retried as play goes on, then ended.
+void unlock_one_more(const fs::path& folder, engine::Console& console, bool changes) {
+  FileStore store(folder, console);
+  for (const char* key : {"isFirst", "OpenLevelNo", "ElephantLockOpen2", "ElephantLockOpen4"}) {
+    if (!store.read(key)) std::abort();
+  }
+  if (!changes) return;
+  store.write("ElephantLockOpen3", 1);
+  store.flush();
+  for (int retry = 0; retry < 20; ++retry) store.step(FileStore::retry_after_fault);
+}
+
+// The file that the next start reads is never gone before its replacement is whole, however the run that puts it
+// aside ends.
+TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
+  const rlimit ten_bytes{10, RLIM_INFINITY};
+  enum End { unchanged, no_links, killed_at_fsync, killed_at_rename, disk_full, no_room, lock_unopened };
+  const char* end_names[] = {
+      "nothing changed", "on a file system without links", "killed at the first fsync", "killed before the rename",
+      "disk full",       "no room for a new file",         "lock cannot be opened"};
+  for (const PutAside& start : stores_put_aside()) {
+    for (const End end : {unchanged, no_links, killed_at_fsync, killed_at_rename, disk_full, no_room, lock_unopened}) {
+      SCOPED_TRACE(std::string(start.name) + ", " + end_names[end]);
+      const fs::path folder = scratch / (std::string(start.name) + ", " + end_names[end]);
+      fs::create_directory(folder);
+      write_file(folder / "store.json", start.text);
+      if (end == lock_unopened) fs::create_symlink(folder / "gone", folder / "store.lock");
+
+      if (end == killed_at_fsync || end == killed_at_rename) {
+        const auto killed = [&] {
+          const rlimit no_core{0, 0};
+          setrlimit(RLIMIT_CORE, &no_core);
+          const long call = end == killed_at_fsync ? SYS_fsync : SYS_renameat;
+          if (!filter_call(call, SECCOMP_RET_KILL_PROCESS)) std::abort();
+          engine::Console quiet;
+          unlock_one_more(folder, quiet, true);
+        };
+        EXPECT_EXIT(killed(), testing::KilledBySignal(SIGSYS), "");
+      } else {
+        const auto lines = in_child([&](engine::Console& console) {
+          std::signal(SIGXFSZ, SIG_IGN);
+          if (end == disk_full) setrlimit(RLIMIT_FSIZE, &ten_bytes);
+          // as when the disk has no inode left: a draft is made with O_EXCL, and only a draft
+          if (end == no_room && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
+            std::abort();
+          }
+          if (end == no_links && !filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM)) std::abort();
+          unlock_one_more(folder, console, end != unchanged);
+        });
+        ASSERT_TRUE(lines) << "it did not end";
+        if (end == disk_full || end == no_room) {
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("tried again every few seconds")).Times(1));
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("larger than")).Times(testing::Le(1)));
+          EXPECT_THAT(*lines, testing::Contains(HasSubstr("left as it is")).Times(1));
+          EXPECT_THAT(*lines, testing::Each(Not(HasSubstr("ElephantLockOpen2"))));
+        }
+      }
+      const bool put_aside =
+          end == no_links || end == killed_at_rename || (end == unchanged && start.put_aside_unchanged);
+      EXPECT_EQ(fs::exists(folder / "store.json.garbled"), put_aside);
+      if (put_aside) {
+        EXPECT_EQ(read_file(folder / "store.json.garbled"), start.text);
+      }
+
+      {
+        FileStore next(folder, warnings);
+        EXPECT_EQ(next.read("ElephantLockOpen2"), Value(1));
+        EXPECT_EQ(next.read("ElephantLockOpen4"), Value(1));
+      }
+      if (end == killed_at_rename) {  // what the killed run kept aside is not kept again
+        EXPECT_THAT(names_in(folder), ElementsAre("store.json", "store.json.garbled"));
+      }
+    }
+  }
+}
+
+// What replaces a store that is put aside or cut is the user's store as before.
+TEST_F(FileStoreTest, AStorePutAsideOrCutKeepsItsOwnerGroupAndMode) {
+  const passwd* nobody = getpwnam("nobody");
+  for (const PutAside& start : stores_put_aside()) {
+    SCOPED_TRACE(start.name);
+    warnings.lines.clear();
+    const fs::path folder = scratch / start.name, file = folder / "store.json";
+    fs::create_directory(folder);
+    write_file(file, start.text);
+    chmod(file.c_str(), 0644);
+    if (geteuid() == 0 && nobody) {
+      ASSERT_EQ(chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);  // so that a run as root has to give it back
+    }
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    unlock_one_more(folder, warnings, true);
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_mode & 07777, 0644);
+    EXPECT_EQ(std::pair(after.st_uid, after.st_gid), std::pair(before.st_uid, before.st_gid));
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("kept as store.json.garbled")));
+  }
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("and 1 other is left out (padding")));
 }
 
 // Each is said once, naming what is wrong and what is not kept; what waits is tried again every few seconds of play,
@@ -571,14 +694,19 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     std::string content;
     mode_t file_mode, folder_mode;
     const char *said, *also_said;
-    int taken = 0;  // of the names that it would be kept aside as
+    int taken = 0;                      // of the names that it would be kept aside as
+    std::optional<mode_t> lock_mode{};  // of a lock made by an earlier run
   };
   const Case cases[] = {
       {"unreadable", R"({"ElephantLockOpen3": 1})", 0, 0755, "cannot be read", "left as it is"},
       {"garbled in a folder that cannot be written", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
-       "cannot be kept aside (Permission denied)"},
+       "cannot be kept aside, since store.lock cannot be opened (Permission denied)"},
       {"garbled with every name taken", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
        "store.json.garbled up to store.json.garbled.1000 are all taken", 1000},
+      {"garbled in a folder that cannot be written, with its lock", R"({"ElephantLockOpen3)", 0644, 0555, "garbled",
+       "cannot be kept aside (Permission denied)", 0, 0600},
+      {"garbled with a lock that cannot be opened", R"({"ElephantLockOpen3)", 0644, 0755, "garbled",
+       "cannot be kept aside, since store.lock cannot be opened (Permission denied)", 0, 0},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -588,7 +716,9 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
     for (int number = 1; number <= one.taken; ++number) {
       write_file(folder / ("store.json.garbled" + (number == 1 ? "" : '.' + std::to_string(number))), "");
     }
+    if (one.lock_mode) write_file(folder / "store.lock", "");
     if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to try this as";
+    if (one.lock_mode) chmod((folder / "store.lock").c_str(), *one.lock_mode);
     chmod(file.c_str(), one.file_mode);
     chmod(folder.c_str(), one.folder_mode);
 

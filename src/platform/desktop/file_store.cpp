@@ -168,13 +168,21 @@ std::string to_text(const Values& values, const std::set<std::string>& used, std
   return kept.dump() + '\n';
 }
 
-// 0 or the error. What is at `to` is never replaced.
-int rename_unless_taken(int folder, const char* from, const char* to) {
-  if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL) return errno;
-  // A file system without that flag: a link does not replace either.
-  if (linkat(folder, from, folder, to, 0) != 0) return errno;
-  return unlinkat(folder, from, 0) == 0 ? 0 : errno;
+// 0 or the error. What is at `to` is never replaced. The store is linked, so that it stays where the next start reads
+// it until its replacement is renamed over it; a file system without links has it moved, its replacement being whole.
+int link_unless_taken(int folder, const char* to) {
+  if (linkat(folder, store_name, folder, to, 0) == 0) return 0;
+  if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+  return renameat2(folder, store_name, folder, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+// Whether `name` is another name of the store.
+bool same_file(int folder, const char* name) {
+  struct stat store {};
+  struct stat other {};
+  return fstatat(folder, store_name, &store, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(folder, name, &other, AT_SYMLINK_NOFOLLOW) == 0 && store.st_dev == other.st_dev &&
+         store.st_ino == other.st_ino;
 }
 
 bool write_all(int file, std::string_view text) {
@@ -186,15 +194,18 @@ bool write_all(int file, std::string_view text) {
   return true;
 }
 
-// The text goes into a new file of this process's own, made where no link can lead it, and is then renamed, so a
-// reader finds all of the old or of the new. The folder is synced so that the rename, too, outlasts a crash. The new
-// file takes the owner, group and mode of the one it replaces, or else those of the folder's owner, so that a run as
-// root leaves the user a store that they can use.
-std::error_code replace_store(int folder, const fs::path& directory, const std::string& text,
-                              const struct stat& folder_status) {
+struct Draft {
+  std::string name;  // empty when none could be made
+  std::error_code error;
+};
+
+// The text goes into a new file of this process's own, made where no link can lead it, and synced; it is removed
+// unless it is whole. It takes the owner, group and mode of the store that it is to replace, or else those of the
+// folder's owner, so that a run as root leaves the user a store that they can use.
+Draft write_draft(int folder, const fs::path& directory, const std::string& text, const struct stat& folder_status) {
   std::string draft = directory / draft_pattern;
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
-  if (!file) return last_error();
+  if (!file) return {"", last_error()};
   const std::string name = fs::path(draft).filename();
   struct stat old {};
   if (fstatat(folder, store_name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
@@ -206,14 +217,22 @@ std::error_code replace_store(int folder, const fs::path& directory, const std::
   if (old.st_uid != geteuid() || old.st_gid != getegid()) {
     [[maybe_unused]] const int ignored = fchown(file.get(), old.st_uid, old.st_gid);  // only root may give it away
   }
-  if (error || !write_all(file.get(), text) || fsync(file.get()) != 0 ||
-      renameat(folder, name.c_str(), folder, store_name) != 0) {
+  if (error || !write_all(file.get(), text) || fsync(file.get()) != 0) {
     if (!error) error = last_error();
     unlinkat(folder, name.c_str(), 0);
-  } else if (fsync(folder) != 0) {
-    error = last_error();
   }
-  return error;
+  return {name, error};
+}
+
+// The whole draft is renamed over the store, so a reader finds all of the old or of the new. The folder is synced so
+// that the rename, too, outlasts a crash.
+std::error_code put_in_place(int folder, const std::string& draft) {
+  if (renameat(folder, draft.c_str(), folder, store_name) != 0) {
+    const std::error_code error = last_error();
+    unlinkat(folder, draft.c_str(), 0);
+    return error;
+  }
+  return fsync(folder) == 0 ? std::error_code() : last_error();
 }
 
 fs::path absolute_in_environment(const char* name) {
@@ -280,8 +299,8 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
   if (!folder || fstat(folder.get(), &owner) != 0) return;  // nothing kept yet, or a flush will say why not
   const Lock lock = take_lock(folder.get(), owner, std::chrono::milliseconds(0));
   if (lock.state == Lock::held) tidy_drafts(folder.get());  // otherwise a draft may be another copy's
-  // While another copy holds the lock, a broken file is only kept aside at a later flush.
-  if (auto values = load(folder.get(), lock.state != Lock::busy)) values_ = std::move(*values);
+  // A file that has to be put aside is put aside by a flush, under the lock.
+  if (auto values = load(folder.get())) values_ = std::move(*values);
 }
 
 FileStore::~FileStore() {
@@ -291,10 +310,10 @@ FileStore::~FileStore() {
   }
 }
 
-// What the folder's file holds: empty when there is none, or when it has been kept aside. None when it is to be left
-// alone, which has been said. What has to be kept aside is only kept aside if `may_change`; otherwise what can be used
-// of it is taken.
-std::optional<Values> FileStore::load(int folder, bool may_change) {
+// What can be used of the folder's file: empty when there is none. None when it is to be left alone, which has been
+// said. Nothing is changed here: a file that has to be put aside is noted, for the next write to put it aside.
+std::optional<Values> FileStore::load(int folder) {
+  aside_.reset();
   const auto refuse = [this](const std::string& why) -> std::optional<Values> {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
@@ -310,7 +329,8 @@ std::optional<Values> FileStore::load(int folder, bool may_change) {
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
   const auto start_afresh = [&](const std::string& why) {
-    return !may_change || keep_aside(folder, why) ? std::optional(Values{}) : std::nullopt;
+    aside_ = Aside{why, "starting afresh"};
+    return std::optional(Values{});
   };
   if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
@@ -319,37 +339,33 @@ std::optional<Values> FileStore::load(int folder, bool may_change) {
   std::optional<Parsed> parsed = parse(*text);
   if (!parsed) return start_afresh("garbled");
   // The parent keeps the whole of the original; the game keeps what it can use.
-  if (may_change && !parsed->unusable.empty() &&
-      !keep_aside(folder, "holds values that the game cannot use (" + joined(parsed->unusable) + ")",
-                  "the others are kept")) {
-    return std::nullopt;
+  if (!parsed->unusable.empty()) {
+    aside_ = Aside{"holds values that the game cannot use (" + joined(parsed->unusable) + ")", "the others are kept"};
   }
   return std::move(parsed->values);
 }
 
-// Each file kept aside keeps its own name. False when the file has to stay where it is, which has been said.
-bool FileStore::keep_aside(int folder, const std::string& why, const std::string& then) {
+// Each file kept aside keeps its own name, which is given; empty when the file was gone meanwhile, so there is nothing
+// to keep. None when the file has to stay where it is, which has been said.
+std::optional<std::string> FileStore::keep_aside(int folder, const std::string& why) {
   std::string aside;
   int error = EEXIST;
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
-    error = rename_unless_taken(folder, store_name, aside.c_str());
+    error = link_unless_taken(folder, aside.c_str());
+    if (error == EEXIST && same_file(folder, aside.c_str())) return aside;  // linked by a flush that was cut short
   }
-  if (error == ENOENT) {  // gone meanwhile, so there is nothing to keep
-    console_.warn(file_.string(), why + "; " + then);
-    return true;
-  }
+  if (error == ENOENT) return "";
   if (error == EEXIST) {
     keep_hands_off(why + ", and cannot be kept aside, since store.json.garbled up to " + aside +
                    " are all taken: left as it is");
-    return false;
+    return std::nullopt;
   }
   if (error != 0) {
     keep_hands_off(why + ", and cannot be kept aside (" + std::generic_category().message(error) + "): left as it is");
-    return false;
+    return std::nullopt;
   }
-  console_.warn(file_.string(), why + "; kept as " + aside + "; " + then);
-  return true;
+  return aside;
 }
 
 void FileStore::keep_hands_off(const std::string& why) {
@@ -381,7 +397,7 @@ void FileStore::step(engine::Seconds time) {
 // A flush that cannot be done keeps its changes waiting for a later one: soon when another copy holds the lock, after
 // a few seconds when something is wrong, which is said once.
 void FileStore::try_to_flush(std::chrono::milliseconds patience) {
-  if (changes_.empty() || hands_off_) return;
+  if ((changes_.empty() && !aside_) || hands_off_) return;  // what was read from a file to be put aside is a change
   std::vector<std::string> waiting;
   for (const auto& [key, value] : changes_) waiting.push_back(key);
   const std::optional<Fault> fault = merge_and_write(patience);
@@ -393,12 +409,17 @@ void FileStore::try_to_flush(std::chrono::milliseconds patience) {
     }
     return;
   }
+  // That a file to be put aside stays as it is, is said in the first warning; at the end only what is lost is.
+  const bool first = !warned_of_writing_;
+  const std::string what = first && !fault->left_as_it_is.empty() ? fault->left_as_it_is : fault->what;
   const bool at_the_end = patience.count() > 0;
-  if (at_the_end) {
-    console_.warn(fault->where, fault->what + ", so these are not kept: " + joined(waiting));
+  if (at_the_end && !waiting.empty()) {
+    console_.warn(fault->where, what + ", so these are not kept: " + joined(waiting));
+  } else if (at_the_end) {
+    if (first && !fault->left_as_it_is.empty()) console_.warn(fault->where, what);
   } else if (!fault->busy && !std::exchange(warned_of_writing_, true)) {
-    console_.warn(fault->where,
-                  fault->what + ", so these are not kept yet: " + joined(waiting) + "; tried again every few seconds");
+    const std::string not_kept = waiting.empty() ? "" : ", so these are not kept yet: " + joined(waiting);
+    console_.warn(fault->where, what + not_kept + "; tried again every few seconds");
   }
   until_retry_ = fault->busy ? retry_after_lock : retry_after_fault;
 }
@@ -422,27 +443,62 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
     const std::string why = lock.error == ELOOP
                                 ? "is a link, which is not followed"
                                 : "cannot be opened (" + std::generic_category().message(lock.error) + ")";
+    if (aside_) {  // nothing is put aside without the lock
+      keep_hands_off(aside_->why + ", and cannot be kept aside, since " + lock_name + " " + why + ": left as it is");
+      return std::nullopt;
+    }
     return Fault{directory_ / lock_name, why};
   }
-  const std::optional<Values> written = load(folder.get(), /*may_change=*/true);
+  const std::optional<Values> written = load(folder.get());
   if (!written) return std::nullopt;  // it is to be left alone, which has been said
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
   std::vector<std::string> left_out;
   const std::string text = to_text(merged, used_, left_out);
+  std::optional<Aside> aside = aside_;
   if (!left_out.empty()) {
     const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
-    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) +
-                             " others are left out (" + joined(left_out) + ")";
-    if (!keep_aside(folder.get(), why, then)) return std::nullopt;
+    const std::string others = left_out.size() == 1 ? " other is" : " others are";
+    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) + others +
+                             " left out (" + joined(left_out) + ")";
+    aside = Aside{aside ? aside->why + ", and " + why : why, then};
     for (const std::string& key : left_out) merged.erase(key);
   }
-  if (const std::error_code error = replace_store(folder.get(), directory_, text, owner)) {
+
+  // The file that the next start reads is never gone before its replacement is whole: the draft is written first,
+  // then the file is kept aside under its other name, and only then is the draft renamed over it.
+  const Draft draft = write_draft(folder.get(), directory_, text, owner);
+  if (draft.error) {
+    const std::string why = draft.error.message();
+    // A folder that refuses a new file refuses to keep one aside too; one that has no room now may have some later.
+    const bool refused = draft.error == std::errc::permission_denied ||
+                         draft.error == std::errc::operation_not_permitted ||
+                         draft.error == std::errc::read_only_file_system;
+    if (aside && draft.name.empty() && refused) {
+      keep_hands_off(aside->why + ", and cannot be kept aside (" + why + "): left as it is");
+      return std::nullopt;
+    }
+    Fault fault{file_, "cannot be written (" + why + ")"};
+    if (aside) {
+      fault.left_as_it_is = aside->why + ", and what replaces it cannot be written (" + why + "): left as it is";
+    }
+    return fault;
+  }
+  std::optional<std::string> kept_as;
+  if (aside && !(kept_as = keep_aside(folder.get(), aside->why))) {
+    unlinkat(folder.get(), draft.name.c_str(), 0);
+    return std::nullopt;
+  }
+  if (const std::error_code error = put_in_place(folder.get(), draft.name)) {
     return Fault{file_, "cannot be written (" + error.message() + ")"};
+  }
+  if (aside) {
+    console_.warn(file_.string(), aside->why + (kept_as->empty() ? "" : "; kept as " + *kept_as) + "; " + aside->then);
   }
   values_ = std::move(merged);
   changes_.clear();
+  aside_.reset();
   return std::nullopt;
 }
 

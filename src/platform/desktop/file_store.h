@@ -18,10 +18,12 @@ std::filesystem::path default_data_directory();
 // others wrote and puts this process's own changes over that. A flush that does not get the lock at once, or that
 // fails, keeps its changes waiting and tries again at a later step; at the end it waits a few seconds for the lock. A
 // garbled file, one with values that the game never writes, or one larger than `size_limit`, is kept aside as
-// `store.json.garbled` (then `.garbled.2` and so on), and what can be used of it is kept. A file that cannot be read or
-// is not a regular file, or one that cannot be kept aside, is left as it is, and nothing is written in that run; so
-// too without a directory (an empty path). Trouble is told to the console, once, and the values then last as long as
-// the process. What replaces a file keeps its owner, group and mode.
+// `store.json.garbled` (then `.garbled.2` and so on), and what can be used of it is kept. It is kept aside only by the
+// flush that replaces it, once the replacement is whole, so that until then the next start still finds it; what was
+// read of it counts as a change until that flush is done. A file that cannot be read or is not a regular file, or one
+// that cannot be kept aside, is left as it is, and nothing is written in that run; so too without a directory (an
+// empty path). Trouble is told to the console, once, and the values then last as long as the process. What replaces a
+// file keeps its owner, group and mode.
 class FileStore : public engine::Store {
  public:
   static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
@@ -43,13 +45,19 @@ class FileStore : public engine::Store {
   struct Fault {
     std::filesystem::path where;
     std::string what;
-    bool busy = false;  // another copy holds the lock
+    bool busy = false;            // another copy holds the lock
+    std::string left_as_it_is{};  // said first in place of `what` when a file to be put aside stays
   };
 
  private:
+  // Why the file has to be put aside, and what is kept of it.
+  struct Aside {
+    std::string why, then;
+  };
+
   static std::optional<Fault> make_folders(const std::filesystem::path& directory);
-  std::optional<std::map<std::string, Value>> load(int folder, bool may_change);
-  bool keep_aside(int folder, const std::string& why, const std::string& then = "starting afresh");
+  std::optional<std::map<std::string, Value>> load(int folder);
+  std::optional<std::string> keep_aside(int folder, const std::string& why);
   void try_to_flush(std::chrono::milliseconds patience);
   std::optional<Fault> merge_and_write(std::chrono::milliseconds patience);
   void keep_hands_off(const std::string& why);
@@ -59,6 +67,7 @@ class FileStore : public engine::Store {
   std::map<std::string, Value> values_;
   std::map<std::string, Value> changes_;  // since the last flush; they win over what other copies wrote
   std::set<std::string> used_;            // read or written here: kept first when the file would grow too large
+  std::optional<Aside> aside_;            // of the file read last: a flush is due even without changes
   bool hands_off_ = false;
   bool warned_of_writing_ = false;  // and not yet said that it was written after all
   bool waiting_ = false;            // a flush could not be done: it is tried again
