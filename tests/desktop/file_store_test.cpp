@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,25 @@ bool filter_call(long number, std::uint32_t action) {
   };
   const sock_fprog program{std::size(filter), filter};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+int sleeps = 0, let_go_at_first_sleep = -1;
+
+// For the rest of this process each sleep is counted and cut short, and the first lets go of the lock of
+// `let_go_at_first_sleep`, if any. False on a machine whose registers this does not know.
+bool count_sleeps() {
+#if defined(__x86_64__)
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+    if (sleeps++ == 0 && let_go_at_first_sleep >= 0) flock(let_go_at_first_sleep, LOCK_UN);
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = 0;  // as if it had slept
+  };
+  return sigaction(SIGSYS, &action, nullptr) == 0 && filter_call(SYS_nanosleep, SECCOMP_RET_TRAP) &&
+         filter_call(SYS_clock_nanosleep, SECCOMP_RET_TRAP);
+#else
+  return false;
+#endif
 }
 
 TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
@@ -441,9 +461,9 @@ std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
 #endif
 }
 
-// No moment of play waits for the lock while another copy holds it, and none writes without it: what waits is written
-// at a later step, over the stuck copy's own write.
-TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
+// No flush writes without the lock while another copy holds it: what waits is written at a later step, over the stuck
+// copy's own write.
+TEST_F(FileStoreTest, ACopyStuckInAFlushLosesNothing) {
   FileStore(scratch.path(), warnings).write("isFirst", true);
   const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
   if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
@@ -462,6 +482,77 @@ TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
   EXPECT_THAT(while_stuck, Not(HasSubstr("ElephantLockOpen3")));
   FileStore next(scratch.path(), warnings);
   for (const char* key : {"isFirst", "theirs", "ElephantLockOpen3"}) EXPECT_TRUE(next.read(key)) << key;
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Another copy's flush holds the lock a moment: a flush that meets it waits, and is on the disk when it returns.
+TEST_F(FileStoreTest, AFlushWaitsForAnotherCopysShortHold) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "sleeps are counted only on x86-64";
+#endif
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  let_go_at_first_sleep = open((scratch / "store.lock").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(let_go_at_first_sleep, LOCK_EX), 0);
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!count_sleeps()) std::abort();
+    FileStore store(scratch.path(), console);
+    store.write("ElephantLockOpen3", 1);
+    store.flush();
+    if (read_file(scratch / "store.json").find("ElephantLockOpen3") == std::string::npos) std::abort();
+  });
+  close(let_go_at_first_sleep);
+  let_go_at_first_sleep = -1;
+  ASSERT_TRUE(lines) << "not on the disk when the flush returned";
+  EXPECT_THAT(*lines, IsEmpty());
+}
+
+// A copy stuck with the lock costs the first flush that meets it one wait of `lock_patience`; neither the retries nor
+// the next flush wait again while it holds the lock.
+TEST_F(FileStoreTest, ACopyStuckInAFlushCostsOneShortWaitAndNotOneAtEachRetry) {
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
+  if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!count_sleeps()) std::abort();
+    FileStore mine(scratch.path(), console);
+    const auto began = std::chrono::steady_clock::now();
+    mine.write("ElephantLockOpen3", 1);
+    mine.flush();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    const int at_first = std::exchange(sleeps, 0);
+    for (int retry = 0; retry < 4; ++retry) mine.step(FileStore::retry_after_lock);
+    mine.write("ElephantLockOpen4", 1);
+    mine.flush();
+    console.warn("waited", std::to_string(waited.count()) + " ms, slept " + std::to_string(at_first) + " times, then " +
+                               std::to_string(sleeps) + " times");
+    const bool unwritten = read_file(scratch / "store.json").find("ElephantLockOpen") == std::string::npos;
+
+    if (write(stuck_release, "x", 1) != 1) std::abort();
+    const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+    if (flock(lock, LOCK_EX) != 0 || flock(lock, LOCK_UN) != 0) std::abort();  // the stuck copy is done
+    close(lock);
+    mine.step(FileStore::retry_after_lock);
+    if (!unwritten || !FileStore(scratch.path(), console).read("ElephantLockOpen4")) std::abort();
+  });
+  int status = 0;
+  waitpid(*stuck, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stuck copy failed";
+  ASSERT_TRUE(lines) << "written while stuck, or not written after";
+  ASSERT_EQ(lines->size(), 1) << testing::PrintToString(*lines);
+  long waited = -1;
+  int at_first = -1, then = -1;
+  ASSERT_EQ(
+      std::sscanf(lines->front().c_str(), "waited: %ld ms, slept %d times, then %d times", &waited, &at_first, &then),
+      3)
+      << lines->front();
+  EXPECT_GE(waited, FileStore::lock_patience.count());
+  EXPECT_LT(waited, 1000) << "not a short wait";
+  EXPECT_GT(at_first, 0);
+  EXPECT_EQ(then, 0);
+  FileStore next(scratch.path(), warnings);
+  for (const char* key : {"isFirst", "theirs", "ElephantLockOpen3", "ElephantLockOpen4"}) {
+    EXPECT_TRUE(next.read(key)) << key;
+  }
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 

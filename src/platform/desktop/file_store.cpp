@@ -74,7 +74,7 @@ Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds p
   while (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return {Lock::unsupported, std::move(file)};  // no locks there
     if (std::chrono::steady_clock::now() >= give_up) return {Lock::busy, std::move(file)};
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a healthy flush holds it a millisecond or two
   }
   return {Lock::held, std::move(file)};
 }
@@ -286,7 +286,7 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
 
 FileStore::~FileStore() {
   try {
-    try_to_flush(lock_patience_at_exit);
+    try_to_flush(lock_patience_at_exit, /*at_the_end=*/true);
   } catch (const std::exception&) {  // no memory left, say: what is lost is what a kill would lose
   }
 }
@@ -370,30 +370,32 @@ void FileStore::write(const std::string& key, Value value) {
   changes_[key] = value;
 }
 
-void FileStore::flush() { try_to_flush(std::chrono::milliseconds(0)); }
+void FileStore::flush() { try_to_flush(lock_patience); }
 
 void FileStore::step(engine::Seconds time) {
   if (!waiting_ || hands_off_) return;
   until_retry_ -= time;
-  if (until_retry_ <= 0) try_to_flush(std::chrono::milliseconds(0));
+  if (until_retry_ <= 0) try_to_flush(lock_patience);
 }
 
 // A flush that cannot be done keeps its changes waiting for a later one: soon when another copy holds the lock, after
-// a few seconds when something is wrong, which is said once.
-void FileStore::try_to_flush(std::chrono::milliseconds patience) {
+// a few seconds when something is wrong, which is said once. Once a wait for the lock has been in vain, no flush waits
+// again until the lock is had, so that a stuck copy costs one short wait and not one at every retry.
+void FileStore::try_to_flush(std::chrono::milliseconds patience, bool at_the_end) {
   if (changes_.empty() || hands_off_) return;
+  if (lock_was_busy_ && !at_the_end) patience = std::chrono::milliseconds(0);
   std::vector<std::string> waiting;
   for (const auto& [key, value] : changes_) waiting.push_back(key);
   const std::optional<Fault> fault = merge_and_write(patience);
   if (hands_off_) return;  // which has been said
   waiting_ = fault.has_value();
+  lock_was_busy_ = fault && fault->busy;
   if (!fault) {
     if (std::exchange(warned_of_writing_, false)) {
       console_.warn(file_.string(), "written after all: what was waiting is kept");
     }
     return;
   }
-  const bool at_the_end = patience.count() > 0;
   if (at_the_end) {
     console_.warn(fault->where, fault->what + ", so these are not kept: " + joined(waiting));
   } else if (!fault->busy && !std::exchange(warned_of_writing_, true)) {
