@@ -655,6 +655,47 @@ TEST_F(FileStoreTest, ARunAsRootLeavesAllItMakesToTheFoldersOwner) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+struct Ownership {
+  uid_t uid;
+  gid_t gid;
+  mode_t mode;
+  bool operator==(const Ownership&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Ownership& it) {
+    return out << it.uid << ':' << it.gid << " mode " << std::oct << it.mode << std::dec;
+  }
+};
+
+Ownership ownership_of(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) return {};
+  return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+// The folder's owner may have made `store.lock` another name of a file that is not the lock: that file keeps its
+// owner and mode, and is used as the lock as it is.
+TEST_F(FileStoreTest, ARunAsRootChangesNoFileThatTheLockIsAnotherNameOf) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+  const fs::path folder = scratch / "data";
+  fs::create_directory(folder);
+  const fs::path owners = write_file(folder / "notes", "the owner's own");
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  chmod(owners.c_str(), 0644);
+  const fs::path thirds = write_file(scratch / "theirs", "a third account's");
+  ASSERT_EQ(chown(thirds.c_str(), 54321, 54321), 0);
+  chmod(thirds.c_str(), 0666);
+  for (const fs::path& file : {thirds, owners}) {
+    SCOPED_TRACE(file.filename().string());
+    fs::remove(folder / "store.lock");
+    ASSERT_EQ(link(file.c_str(), (folder / "store.lock").c_str()), 0);
+    const Ownership before = ownership_of(file);
+    FileStore(folder, warnings).write("ElephantLockOpen3", 1);
+    EXPECT_EQ(ownership_of(file), before);
+    EXPECT_EQ(FileStore(folder, warnings).read("ElephantLockOpen3"), Value(1));
+    fs::remove(folder / "store.json");
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
 // What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.
 TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
   struct Case {

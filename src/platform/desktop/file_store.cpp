@@ -59,12 +59,23 @@ struct Lock {
 };
 
 // What is locked against the other copies of the game is a file that only the store's owner can open, so that no one
-// else who can read the folder can hold the game back. A run as root gives it to the folder's owner.
+// else who can read the folder can hold the game back. A run as root gives it to the folder's owner; but only a file
+// that it has just made, or one of the owner's with no other name, is changed: a hard link to anyone else's file is
+// used as it is.
 Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds patience) {
-  Descriptor file(openat(folder, lock_name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int descriptor = -1;
+  bool made = false;
+  for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+    descriptor = openat(folder, lock_name, flags | O_CREAT | O_EXCL, 0600);
+    made = descriptor >= 0;
+    if (!made && errno == EEXIST) descriptor = openat(folder, lock_name, flags);
+    if (descriptor < 0 && errno != ENOENT) break;  // else it was removed between the two: it is made again
+  }
+  Descriptor file(descriptor);
   if (!file) return {Lock::unopened, std::move(file), errno};
   struct stat status {};
-  if (fstat(file.get(), &status) == 0) {
+  if (fstat(file.get(), &status) == 0 && (made || (status.st_nlink == 1 && status.st_uid == owner.st_uid))) {
     if (status.st_uid != owner.st_uid || status.st_gid != owner.st_gid) {
       [[maybe_unused]] const int ignored = fchown(file.get(), owner.st_uid, owner.st_gid);
     }
