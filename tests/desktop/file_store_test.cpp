@@ -7,10 +7,12 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/ucontext.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,14 +54,17 @@ std::vector<std::string> names_in(const fs::path& folder) {
 }
 
 // Runs `work` in a child process, which has ten seconds for it. The child's warnings come back, or none when it did
-// not finish.
-std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false) {
+// not finish. A child that is `traced` stops before its work for `traced`, which follows it to its end and gives back
+// how it ended.
+std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false,
+                              const std::function<int(pid_t)>& traced = {}) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
     close(pipe_ends[0]);
     alarm(10);
+    if (traced && (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || raise(SIGSTOP) != 0)) _exit(4);
     const passwd* nobody = getpwnam("nobody");
     if (held_back && geteuid() == 0 &&
         (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
@@ -73,12 +78,12 @@ std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work,
     _exit(sent ? 0 : 3);
   }
   close(pipe_ends[1]);
+  int status = traced ? traced(child) : 0;  // a traced child writes its few lines into the pipe without waiting
   std::string text;
   char buffer[4096];
   for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
   close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  if (!traced) waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   Lines lines;
   std::istringstream stream(text);
@@ -126,6 +131,40 @@ bool count_sleeps() {
          filter_call(SYS_clock_nanosleep, SECCOMP_RET_TRAP);
 #else
   return false;
+#endif
+}
+
+// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
+// child ended.
+int after_first_mkdir(pid_t child, const std::function<void()>& then) {
+  int status = 0;
+#if defined(__x86_64__)
+  if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  bool inside = false, done = false;
+  int passed_on = 0;
+  for (;;) {
+    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    passed_on = 0;
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      passed_on = WSTOPSIG(status);
+      continue;
+    }
+    inside = !inside;
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
+      then();
+      done = true;
+    }
+  }
+#else
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  (void)then;
+  return status;
 #endif
 }
 
@@ -694,6 +733,33 @@ TEST_F(FileStoreTest, ARunAsRootChangesNoFileThatTheLockIsAnotherNameOf) {
     fs::remove(folder / "store.json");
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A folder that a run as root makes is given to its owner by what was made, not by its name: what the folder's owner
+// swaps in for it at once stays as it is.
+TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a run is paused at its mkdir only on x86-64";
+#endif
+  const fs::path home = scratch / "home", data = home / "marvendo";
+  fs::create_directory(home);
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const fs::path secret = write_file(scratch / "root's own", "only root reads this");
+  chmod(secret.c_str(), 0600);
+  const Ownership before = ownership_of(secret);
+  const auto swap = [&] {
+    fs::rename(data, home / "made");
+    fs::create_symlink(secret, data);
+  };
+  const auto lines = in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+                              /*held_back=*/false, [&](pid_t child) { return after_first_mkdir(child, swap); });
+  ASSERT_TRUE(lines) << "it did not end";
+  EXPECT_EQ(ownership_of(secret), before);
+  EXPECT_EQ(read_file(secret), "only root reads this");
+  ASSERT_TRUE(fs::is_symlink(data)) << "not paused at the mkdir";
+  EXPECT_THAT(*lines, Not(IsEmpty()));
+  EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
 }
 
 // What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.

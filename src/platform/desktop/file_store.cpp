@@ -250,26 +250,31 @@ fs::path default_data_directory() {
 }
 
 // Each one that is missing is made 0700, as a folder of a user's own data should be, and given the owner of the one it
-// is made in, so that a run as root leaves nothing that the user cannot use.
+// is made in, so that a run as root leaves nothing that the user cannot use. Each is made and opened by its
+// descriptor, never again by its path, so that nothing swapped in after it is made is given away.
 std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& directory) {
+  std::optional<Descriptor> in;  // the folder in which the next is made
+  in.emplace(open(directory.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   fs::path made;
   for (const fs::path& part : directory) {
     made /= part;
-    if (mkdir(made.c_str(), 0700) == 0) {
+    if (!*in) return Fault{made.parent_path(), "cannot be looked at (" + last_error().message() + ")"};
+    if (part.empty() || part == directory.root_path()) continue;
+    if (mkdirat(in->get(), part.c_str(), 0700) == 0) {
+      Descriptor folder(openat(in->get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!folder) return Fault{made, "was swapped for something else as it was made"};
       struct stat parent {};
-      const fs::path in = made.parent_path().empty() ? "." : made.parent_path();
-      if (stat(in.c_str(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
-        [[maybe_unused]] const int ignored = chown(made.c_str(), parent.st_uid, parent.st_gid);
+      if (fstat(in->get(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
+        [[maybe_unused]] const int ignored = fchown(folder.get(), parent.st_uid, parent.st_gid);
       }
+      in.emplace(std::move(folder));
       continue;
     }
     if (errno != EEXIST) return Fault{made, "cannot be made as a folder (" + last_error().message() + ")"};
-    struct stat status {};
-    if (stat(made.c_str(), &status) == 0) {
-      if (!S_ISDIR(status.st_mode)) return Fault{made, "is not a folder"};
-      continue;
-    }
+    in.emplace(openat(in->get(), part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));  // a link of the user's is followed
+    if (*in) continue;
     const std::error_code why = last_error();
+    if (why == std::errc::not_a_directory) return Fault{made, "is not a folder"};
     std::error_code unread;
     const fs::path target = fs::read_symlink(made, unread);
     if (why == std::errc::no_such_file_or_directory && !unread) {
