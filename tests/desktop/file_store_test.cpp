@@ -762,6 +762,30 @@ TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
   EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
 }
 
+// In a folder of another user's, a link at the store's name is not followed: its file is neither read nor copied into
+// a store that the folder's owner could read.
+TEST_F(FileStoreTest, ARunAsRootFollowsNoLinkAtTheStore) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+  const fs::path folder = scratch / "data";
+  fs::create_directory(folder);
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const std::string text = R"({"ElephantLockOpen3": 1})";
+  const fs::path secret = write_file(scratch / "root's own", text);
+  chmod(secret.c_str(), 0600);
+  fs::create_symlink(secret, folder / "store.json");
+  {
+    FileStore store(folder, warnings);
+    EXPECT_EQ(store.read("ElephantLockOpen3"), std::nullopt);
+    store.write("isFirst", true);
+    store.flush();
+  }
+  ASSERT_TRUE(fs::is_symlink(folder / "store.json"));
+  EXPECT_EQ(fs::read_symlink(folder / "store.json"), secret);
+  EXPECT_EQ(read_file(secret), text);
+  EXPECT_THAT(names_in(folder), ElementsAre("store.json"));
+  EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("store.json: a link to"), HasSubstr("left as it is"))));
+}
+
 // What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.
 TEST_F(FileStoreTest, AStoreThatCannotBeReadOrKeptAsideIsLeftAsItWas) {
   struct Case {

@@ -315,12 +315,21 @@ std::optional<Values> FileStore::load(int folder, bool may_change) {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
   };
-  // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
+  // A run as another user than the folder's owner (root, say) follows no link there: it could lead to a file that only
+  // the one who runs it may read, whose values would then be written into the owner's store.
   struct stat status {};
-  const bool found = fstatat(folder, store_name, &status, 0) == 0;
+  const bool as_another = fstat(folder, &status) != 0 || status.st_uid != geteuid();
+  const int no_link = as_another ? O_NOFOLLOW : 0;
+  // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
+  const bool found = fstatat(folder, store_name, &status, as_another ? AT_SYMLINK_NOFOLLOW : 0) == 0;
   if (!found && errno == ENOENT) return Values{};
+  if (found && S_ISLNK(status.st_mode)) {
+    std::error_code unread;
+    const std::string target = fs::read_symlink(file_, unread).string();
+    return refuse("a link to " + target + ", which is not followed in a folder of another user's");
+  }
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
-  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link) : -1);
   if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 

@@ -19,10 +19,10 @@ std::filesystem::path default_data_directory();
 // `lock_patience`, or that fails, keeps its changes waiting and tries again at a later step, which does not wait for
 // the lock again until it has had it; at the end it waits a few seconds for the lock. A garbled file, one with values
 // that the game never writes, or one larger than `size_limit`, is kept aside as `store.json.garbled` (then
-// `.garbled.2` and so on), and what can be used of it is kept. A file that cannot be read or is not a regular file, or
-// one that cannot be kept aside, is left as it is, and nothing is written in that run; so too without a directory (an
-// empty path). Trouble is told to the console, once, and the values then last as long as the process. What replaces a
-// file keeps its owner, group and mode.
+// `.garbled.2` and so on), and what can be used of it is kept. A file that cannot be read or is not a regular file
+// (nor, for another user than the directory's owner, a link), or one that cannot be kept aside, is left as it is, and
+// nothing is written in that run; so too without a directory (an empty path). Trouble is told to the console, once, and
+// the values then last as long as the process. What replaces a file keeps its owner, group and mode.
 class FileStore : public engine::Store {
  public:
   static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
