@@ -585,7 +585,8 @@ TEST_F(FileStoreTest, ACopyStuckInAFlushCostsOneShortWaitAndNotOneAtEachRetry) {
       3)
       << lines->front();
   EXPECT_GE(waited, FileStore::lock_patience.count());
-  EXPECT_LT(waited, 1000) << "not a short wait";
+  // Far above any overshoot of a busy machine, and below the wait at the end, which a flush must not take.
+  EXPECT_LT(waited, FileStore::lock_patience_at_exit.count()) << "waited as long as at the end";
   EXPECT_GT(at_first, 0);
   EXPECT_EQ(then, 0);
   FileStore next(scratch.path(), warnings);
