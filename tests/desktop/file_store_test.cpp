@@ -712,24 +712,30 @@ Ownership ownership_of(const fs::path& file) {
 }
 
 // The folder's owner may have made `store.lock` another name of a file that is not the lock: that file keeps its
-// owner and mode, and is used as the lock as it is.
+// owner and mode, and is used as the lock as it is. A lock of the owner's with no other name is made theirs alone to
+// open.
 TEST_F(FileStoreTest, ARunAsRootChangesNoFileThatTheLockIsAnotherNameOf) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
-  const fs::path folder = scratch / "data";
+  const fs::path folder = scratch / "data", lock = folder / "store.lock";
   fs::create_directory(folder);
   const fs::path owners = write_file(folder / "notes", "the owner's own");
   if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
   chmod(owners.c_str(), 0644);
+  const Ownership owner = ownership_of(owners);
   const fs::path thirds = write_file(scratch / "theirs", "a third account's");
   ASSERT_EQ(chown(thirds.c_str(), 54321, 54321), 0);
   chmod(thirds.c_str(), 0666);
-  for (const fs::path& file : {thirds, owners}) {
+  const fs::path alone = write_file(scratch / "alone", "");
+  ASSERT_EQ(chown(alone.c_str(), owner.uid, owner.gid), 0);
+  chmod(alone.c_str(), 0644);
+  const std::pair<fs::path, Ownership> cases[] = {
+      {thirds, ownership_of(thirds)}, {owners, owner}, {alone, {owner.uid, owner.gid, 0600}}};
+  for (const auto& [file, after] : cases) {
     SCOPED_TRACE(file.filename().string());
-    fs::remove(folder / "store.lock");
-    ASSERT_EQ(link(file.c_str(), (folder / "store.lock").c_str()), 0);
-    const Ownership before = ownership_of(file);
+    fs::remove(lock);
+    ASSERT_EQ(file == alone ? rename(file.c_str(), lock.c_str()) : link(file.c_str(), lock.c_str()), 0);
     FileStore(folder, warnings).write("ElephantLockOpen3", 1);
-    EXPECT_EQ(ownership_of(file), before);
+    EXPECT_EQ(ownership_of(lock), after);
     EXPECT_EQ(FileStore(folder, warnings).read("ElephantLockOpen3"), Value(1));
     fs::remove(folder / "store.json");
   }
