@@ -7,13 +7,16 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/ucontext.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -51,14 +54,17 @@ std::vector<std::string> names_in(const fs::path& folder) {
 }
 
 // Runs `work` in a child process, which has ten seconds for it. The child's warnings come back, or none when it did
-// not finish.
-std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false) {
+// not finish. A child that is `traced` stops before its work for `traced`, which follows it to its end and gives back
+// how it ended.
+std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work, bool held_back = false,
+                              const std::function<int(pid_t)>& traced = {}) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
     close(pipe_ends[0]);
     alarm(10);
+    if (traced && (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || raise(SIGSTOP) != 0)) _exit(4);
     const passwd* nobody = getpwnam("nobody");
     if (held_back && geteuid() == 0 &&
         (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
@@ -72,12 +78,12 @@ std::optional<Lines> in_child(const std::function<void(engine::Console&)>& work,
     _exit(sent ? 0 : 3);
   }
   close(pipe_ends[1]);
+  int status = traced ? traced(child) : 0;  // a traced child writes its few lines into the pipe without waiting
   std::string text;
   char buffer[4096];
   for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
   close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  if (!traced) waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   Lines lines;
   std::istringstream stream(text);
@@ -111,6 +117,59 @@ bool filter_call(long number, std::uint32_t action, std::uint32_t flags = 0) {
   };
   const sock_fprog program{std::size(filter), filter};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+int sleeps = 0, let_go_at_first_sleep = -1;
+
+// For the rest of this process each sleep is counted and cut short, and the first lets go of the lock of
+// `let_go_at_first_sleep`, if any. False on a machine whose registers this does not know.
+bool count_sleeps() {
+#if defined(__x86_64__)
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+    if (sleeps++ == 0 && let_go_at_first_sleep >= 0) flock(let_go_at_first_sleep, LOCK_UN);
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = 0;  // as if it had slept
+  };
+  return sigaction(SIGSYS, &action, nullptr) == 0 && filter_call(SYS_nanosleep, SECCOMP_RET_TRAP) &&
+         filter_call(SYS_clock_nanosleep, SECCOMP_RET_TRAP);
+#else
+  return false;
+#endif
+}
+
+// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
+// child ended.
+int after_first_mkdir(pid_t child, const std::function<void()>& then) {
+  int status = 0;
+#if defined(__x86_64__)
+  if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  bool inside = false, done = false;
+  int passed_on = 0;
+  for (;;) {
+    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    passed_on = 0;
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      passed_on = WSTOPSIG(status);
+      continue;
+    }
+    inside = !inside;
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
+      then();
+      done = true;
+    }
+  }
+#else
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  (void)then;
+  return status;
+#endif
 }
 
 TEST_F(FileStoreTest, FlushedValuesAreThereForTheNextStart) {
@@ -278,8 +337,9 @@ TEST_F(FileStoreTest, AStoreIsNeverPutAsideBeforeItsReplacementIsWhole) {
         const auto lines = in_child([&](engine::Console& console) {
           std::signal(SIGXFSZ, SIG_IGN);
           if (end == disk_full) setrlimit(RLIMIT_FSIZE, &ten_bytes);
-          // as when the disk has no inode left: a draft is made with O_EXCL, and only a draft
-          if (end == no_room && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL)) {
+          // as when the disk has no inode left for a draft, which is made for writing with O_EXCL (the lock is made
+          // for reading)
+          if (end == no_room && !filter_call(SYS_openat, SECCOMP_RET_ERRNO | ENOSPC, O_EXCL | O_RDWR)) {
             std::abort();
           }
           if (end == no_links && !filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM)) std::abort();
@@ -564,9 +624,9 @@ std::optional<pid_t> stuck_in_a_flush(const fs::path& folder) {
 #endif
 }
 
-// No moment of play waits for the lock while another copy holds it, and none writes without it: what waits is written
-// at a later step, over the stuck copy's own write.
-TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
+// No flush writes without the lock while another copy holds it: what waits is written at a later step, over the stuck
+// copy's own write.
+TEST_F(FileStoreTest, ACopyStuckInAFlushLosesNothing) {
   FileStore(scratch.path(), warnings).write("isFirst", true);
   const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
   if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
@@ -585,6 +645,78 @@ TEST_F(FileStoreTest, ACopyStuckInAFlushHoldsNoFrameBackAndLosesNothing) {
   EXPECT_THAT(while_stuck, Not(HasSubstr("ElephantLockOpen3")));
   FileStore next(scratch.path(), warnings);
   for (const char* key : {"isFirst", "theirs", "ElephantLockOpen3"}) EXPECT_TRUE(next.read(key)) << key;
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// Another copy's flush holds the lock a moment: a flush that meets it waits, and is on the disk when it returns.
+TEST_F(FileStoreTest, AFlushWaitsForAnotherCopysShortHold) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "sleeps are counted only on x86-64";
+#endif
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  let_go_at_first_sleep = open((scratch / "store.lock").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(let_go_at_first_sleep, LOCK_EX), 0);
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!count_sleeps()) std::abort();
+    FileStore store(scratch.path(), console);
+    store.write("ElephantLockOpen3", 1);
+    store.flush();
+    if (read_file(scratch / "store.json").find("ElephantLockOpen3") == std::string::npos) std::abort();
+  });
+  close(let_go_at_first_sleep);
+  let_go_at_first_sleep = -1;
+  ASSERT_TRUE(lines) << "not on the disk when the flush returned";
+  EXPECT_THAT(*lines, IsEmpty());
+}
+
+// A copy stuck with the lock costs the first flush that meets it one wait of `lock_patience`; neither the retries nor
+// the next flush wait again while it holds the lock.
+TEST_F(FileStoreTest, ACopyStuckInAFlushCostsOneShortWaitAndNotOneAtEachRetry) {
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const std::optional<pid_t> stuck = stuck_in_a_flush(scratch.path());
+  if (!stuck) GTEST_SKIP() << "a stuck fsync is made only on x86-64, with a seccomp filter";
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!count_sleeps()) std::abort();
+    FileStore mine(scratch.path(), console);
+    const auto began = std::chrono::steady_clock::now();
+    mine.write("ElephantLockOpen3", 1);
+    mine.flush();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    const int at_first = std::exchange(sleeps, 0);
+    for (int retry = 0; retry < 4; ++retry) mine.step(FileStore::retry_after_lock);
+    mine.write("ElephantLockOpen4", 1);
+    mine.flush();
+    console.warn("waited", std::to_string(waited.count()) + " ms, slept " + std::to_string(at_first) + " times, then " +
+                               std::to_string(sleeps) + " times");
+    const bool unwritten = read_file(scratch / "store.json").find("ElephantLockOpen") == std::string::npos;
+
+    if (write(stuck_release, "x", 1) != 1) std::abort();
+    const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+    if (flock(lock, LOCK_EX) != 0 || flock(lock, LOCK_UN) != 0) std::abort();  // the stuck copy is done
+    close(lock);
+    mine.step(FileStore::retry_after_lock);
+    if (!unwritten || !FileStore(scratch.path(), console).read("ElephantLockOpen4")) std::abort();
+  });
+  int status = 0;
+  waitpid(*stuck, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stuck copy failed";
+  ASSERT_TRUE(lines) << "written while stuck, or not written after";
+  ASSERT_EQ(lines->size(), 1) << testing::PrintToString(*lines);
+  long waited = -1;
+  int at_first = -1, then = -1;
+  ASSERT_EQ(
+      std::sscanf(lines->front().c_str(), "waited: %ld ms, slept %d times, then %d times", &waited, &at_first, &then),
+      3)
+      << lines->front();
+  EXPECT_GE(waited, FileStore::lock_patience.count());
+  // Far above any overshoot of a busy machine, and below the wait at the end, which a flush must not take.
+  EXPECT_LT(waited, FileStore::lock_patience_at_exit.count()) << "waited as long as at the end";
+  EXPECT_GT(at_first, 0);
+  EXPECT_EQ(then, 0);
+  FileStore next(scratch.path(), warnings);
+  for (const char* key : {"isFirst", "theirs", "ElephantLockOpen3", "ElephantLockOpen4"}) {
+    EXPECT_TRUE(next.read(key)) << key;
+  }
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
@@ -685,6 +817,104 @@ TEST_F(FileStoreTest, ARunAsRootLeavesAllItMakesToTheFoldersOwner) {
     EXPECT_EQ(FileStore(data, warnings).read("level"), Value(2));
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+struct Ownership {
+  uid_t uid;
+  gid_t gid;
+  mode_t mode;
+  bool operator==(const Ownership&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Ownership& it) {
+    return out << it.uid << ':' << it.gid << " mode " << std::oct << it.mode << std::dec;
+  }
+};
+
+Ownership ownership_of(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) return {};
+  return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+// The folder's owner may have made `store.lock` another name of a file that is not the lock: that file keeps its
+// owner and mode, and is used as the lock as it is. A lock of the owner's with no other name is made theirs alone to
+// open.
+TEST_F(FileStoreTest, ARunAsRootChangesNoFileThatTheLockIsAnotherNameOf) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+  const fs::path folder = scratch / "data", lock = folder / "store.lock";
+  fs::create_directory(folder);
+  const fs::path owners = write_file(folder / "notes", "the owner's own");
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  chmod(owners.c_str(), 0644);
+  const Ownership owner = ownership_of(owners);
+  const fs::path thirds = write_file(scratch / "theirs", "a third account's");
+  ASSERT_EQ(chown(thirds.c_str(), 54321, 54321), 0);
+  chmod(thirds.c_str(), 0666);
+  const fs::path alone = write_file(scratch / "alone", "");
+  ASSERT_EQ(chown(alone.c_str(), owner.uid, owner.gid), 0);
+  chmod(alone.c_str(), 0644);
+  const std::pair<fs::path, Ownership> cases[] = {
+      {thirds, ownership_of(thirds)}, {owners, owner}, {alone, {owner.uid, owner.gid, 0600}}};
+  for (const auto& [file, after] : cases) {
+    SCOPED_TRACE(file.filename().string());
+    fs::remove(lock);
+    ASSERT_EQ(file == alone ? rename(file.c_str(), lock.c_str()) : link(file.c_str(), lock.c_str()), 0);
+    FileStore(folder, warnings).write("ElephantLockOpen3", 1);
+    EXPECT_EQ(ownership_of(lock), after);
+    EXPECT_EQ(FileStore(folder, warnings).read("ElephantLockOpen3"), Value(1));
+    fs::remove(folder / "store.json");
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A folder that a run as root makes is given to its owner by what was made, not by its name: what the folder's owner
+// swaps in for it at once stays as it is.
+TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a run is paused at its mkdir only on x86-64";
+#endif
+  const fs::path home = scratch / "home", data = home / "marvendo";
+  fs::create_directory(home);
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const fs::path secret = write_file(scratch / "root's own", "only root reads this");
+  chmod(secret.c_str(), 0600);
+  const Ownership before = ownership_of(secret);
+  const auto swap = [&] {
+    fs::rename(data, home / "made");
+    fs::create_symlink(secret, data);
+  };
+  const auto lines = in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+                              /*held_back=*/false, [&](pid_t child) { return after_first_mkdir(child, swap); });
+  ASSERT_TRUE(lines) << "it did not end";
+  EXPECT_EQ(ownership_of(secret), before);
+  EXPECT_EQ(read_file(secret), "only root reads this");
+  ASSERT_TRUE(fs::is_symlink(data)) << "not paused at the mkdir";
+  EXPECT_THAT(*lines, Not(IsEmpty()));
+  EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
+}
+
+// In a folder of another user's, a link at the store's name is not followed: its file is neither read nor copied into
+// a store that the folder's owner could read.
+TEST_F(FileStoreTest, ARunAsRootFollowsNoLinkAtTheStore) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+  const fs::path folder = scratch / "data";
+  fs::create_directory(folder);
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const std::string text = R"({"ElephantLockOpen3": 1})";
+  const fs::path secret = write_file(scratch / "root's own", text);
+  chmod(secret.c_str(), 0600);
+  fs::create_symlink(secret, folder / "store.json");
+  {
+    FileStore store(folder, warnings);
+    EXPECT_EQ(store.read("ElephantLockOpen3"), std::nullopt);
+    store.write("isFirst", true);
+    store.flush();
+  }
+  ASSERT_TRUE(fs::is_symlink(folder / "store.json"));
+  EXPECT_EQ(fs::read_symlink(folder / "store.json"), secret);
+  EXPECT_EQ(read_file(secret), text);
+  EXPECT_THAT(names_in(folder), ElementsAre("store.json"));
+  EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("store.json: a link to"), HasSubstr("left as it is"))));
 }
 
 // What cannot be read, or kept aside, is left exactly as it was, and nothing is written over it in that run.

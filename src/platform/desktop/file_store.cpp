@@ -59,12 +59,23 @@ struct Lock {
 };
 
 // What is locked against the other copies of the game is a file that only the store's owner can open, so that no one
-// else who can read the folder can hold the game back. A run as root gives it to the folder's owner.
+// else who can read the folder can hold the game back. A run as root gives it to the folder's owner; but only a file
+// that it has just made, or one of the owner's with no other name, is changed: a hard link to anyone else's file is
+// used as it is.
 Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds patience) {
-  Descriptor file(openat(folder, lock_name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int descriptor = -1;
+  bool made = false;
+  for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+    descriptor = openat(folder, lock_name, flags | O_CREAT | O_EXCL, 0600);
+    made = descriptor >= 0;
+    if (!made && errno == EEXIST) descriptor = openat(folder, lock_name, flags);
+    if (descriptor < 0 && errno != ENOENT) break;  // else it was removed between the two: it is made again
+  }
+  Descriptor file(descriptor);
   if (!file) return {Lock::unopened, std::move(file), errno};
   struct stat status {};
-  if (fstat(file.get(), &status) == 0) {
+  if (fstat(file.get(), &status) == 0 && (made || (status.st_nlink == 1 && status.st_uid == owner.st_uid))) {
     if (status.st_uid != owner.st_uid || status.st_gid != owner.st_gid) {
       [[maybe_unused]] const int ignored = fchown(file.get(), owner.st_uid, owner.st_gid);
     }
@@ -74,7 +85,7 @@ Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds p
   while (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return {Lock::unsupported, std::move(file)};  // no locks there
     if (std::chrono::steady_clock::now() >= give_up) return {Lock::busy, std::move(file)};
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a healthy flush holds it a millisecond or two
   }
   return {Lock::held, std::move(file)};
 }
@@ -258,26 +269,31 @@ fs::path default_data_directory() {
 }
 
 // Each one that is missing is made 0700, as a folder of a user's own data should be, and given the owner of the one it
-// is made in, so that a run as root leaves nothing that the user cannot use.
+// is made in, so that a run as root leaves nothing that the user cannot use. Each is made and opened by its
+// descriptor, never again by its path, so that nothing swapped in after it is made is given away.
 std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& directory) {
+  std::optional<Descriptor> in;  // the folder in which the next is made
+  in.emplace(open(directory.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   fs::path made;
   for (const fs::path& part : directory) {
     made /= part;
-    if (mkdir(made.c_str(), 0700) == 0) {
+    if (!*in) return Fault{made.parent_path(), "cannot be looked at (" + last_error().message() + ")"};
+    if (part.empty() || part == directory.root_path()) continue;
+    if (mkdirat(in->get(), part.c_str(), 0700) == 0) {
+      Descriptor folder(openat(in->get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!folder) return Fault{made, "was swapped for something else as it was made"};
       struct stat parent {};
-      const fs::path in = made.parent_path().empty() ? "." : made.parent_path();
-      if (stat(in.c_str(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
-        [[maybe_unused]] const int ignored = chown(made.c_str(), parent.st_uid, parent.st_gid);
+      if (fstat(in->get(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
+        [[maybe_unused]] const int ignored = fchown(folder.get(), parent.st_uid, parent.st_gid);
       }
+      in.emplace(std::move(folder));
       continue;
     }
     if (errno != EEXIST) return Fault{made, "cannot be made as a folder (" + last_error().message() + ")"};
-    struct stat status {};
-    if (stat(made.c_str(), &status) == 0) {
-      if (!S_ISDIR(status.st_mode)) return Fault{made, "is not a folder"};
-      continue;
-    }
+    in.emplace(openat(in->get(), part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));  // a link of the user's is followed
+    if (*in) continue;
     const std::error_code why = last_error();
+    if (why == std::errc::not_a_directory) return Fault{made, "is not a folder"};
     std::error_code unread;
     const fs::path target = fs::read_symlink(made, unread);
     if (why == std::errc::no_such_file_or_directory && !unread) {
@@ -305,7 +321,7 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
 
 FileStore::~FileStore() {
   try {
-    try_to_flush(lock_patience_at_exit);
+    try_to_flush(lock_patience_at_exit, /*at_the_end=*/true);
   } catch (const std::exception&) {  // no memory left, say: what is lost is what a kill would lose
   }
 }
@@ -318,12 +334,21 @@ std::optional<Values> FileStore::load(int folder) {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
   };
-  // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
+  // A run as another user than the folder's owner (root, say) follows no link there: it could lead to a file that only
+  // the one who runs it may read, whose values would then be written into the owner's store.
   struct stat status {};
-  const bool found = fstatat(folder, store_name, &status, 0) == 0;
+  const bool as_another = fstat(folder, &status) != 0 || status.st_uid != geteuid();
+  const int no_link = as_another ? O_NOFOLLOW : 0;
+  // The type comes first, since opening a pipe may wait for a writer and opening a device may do anything.
+  const bool found = fstatat(folder, store_name, &status, as_another ? AT_SYMLINK_NOFOLLOW : 0) == 0;
   if (!found && errno == ENOENT) return Values{};
+  if (found && S_ISLNK(status.st_mode)) {
+    std::error_code unread;
+    const std::string target = fs::read_symlink(file_, unread).string();
+    return refuse("a link to " + target + ", which is not followed in a folder of another user's");
+  }
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
-  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link) : -1);
   if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
@@ -386,23 +411,26 @@ void FileStore::write(const std::string& key, Value value) {
   changes_[key] = value;
 }
 
-void FileStore::flush() { try_to_flush(std::chrono::milliseconds(0)); }
+void FileStore::flush() { try_to_flush(lock_patience); }
 
 void FileStore::step(engine::Seconds time) {
   if (!waiting_ || hands_off_) return;
   until_retry_ -= time;
-  if (until_retry_ <= 0) try_to_flush(std::chrono::milliseconds(0));
+  if (until_retry_ <= 0) try_to_flush(lock_patience);
 }
 
 // A flush that cannot be done keeps its changes waiting for a later one: soon when another copy holds the lock, after
-// a few seconds when something is wrong, which is said once.
-void FileStore::try_to_flush(std::chrono::milliseconds patience) {
+// a few seconds when something is wrong, which is said once. Once a wait for the lock has been in vain, no flush waits
+// again until the lock is had, so that a stuck copy costs one short wait and not one at every retry.
+void FileStore::try_to_flush(std::chrono::milliseconds patience, bool at_the_end) {
   if ((changes_.empty() && !aside_) || hands_off_) return;  // what was read from a file to be put aside is a change
+  if (lock_was_busy_ && !at_the_end) patience = std::chrono::milliseconds(0);
   std::vector<std::string> waiting;
   for (const auto& [key, value] : changes_) waiting.push_back(key);
   const std::optional<Fault> fault = merge_and_write(patience);
   if (hands_off_) return;  // which has been said
   waiting_ = fault.has_value();
+  lock_was_busy_ = fault && fault->busy;
   if (!fault) {
     if (std::exchange(warned_of_writing_, false)) {
       console_.warn(file_.string(), "written after all: what was waiting is kept");
@@ -412,7 +440,6 @@ void FileStore::try_to_flush(std::chrono::milliseconds patience) {
   // That a file to be put aside stays as it is, is said in the first warning; at the end only what is lost is.
   const bool first = !warned_of_writing_;
   const std::string what = first && !fault->left_as_it_is.empty() ? fault->left_as_it_is : fault->what;
-  const bool at_the_end = patience.count() > 0;
   if (at_the_end && !waiting.empty()) {
     console_.warn(fault->where, what + ", so these are not kept: " + joined(waiting));
   } else if (at_the_end) {
