@@ -101,7 +101,11 @@ TEST_F(ProgramTest, AnIconTooLargeForTheWindowSystemIsShrunk) {
   EXPECT_THAT(game.errors(), Not(HasSubstr("marvendo.png")));
 }
 
-struct WindowTest : ProgramTest {
+// The game on a screen of its own, and ways to see it and touch it.
+struct OnScreen : ProgramTest {
+  // The OpenGL driver leaks, and is unloaded before a suppression could name it.
+  Process start_game() { return start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM}); }
+
   bool shows(const char* file, engine::Point centre) const {
     const Bitmap picture = read_png(baked / file).value();
     const engine::Rect box{centre.x - picture.width / 2.0, centre.y - picture.height / 2.0, 1.0 * picture.width,
@@ -123,10 +127,24 @@ struct WindowTest : ProgramTest {
     screen.xdotool(commands + "mouseup 1");
   }
 
+  // As a window manager marks a minimised window, or one no longer minimised. With none, a request to be minimised
+  // (xdotool's windowminimize) changes nothing.
+  void mark_minimised(bool minimised) const {
+    std::string window = screen.xdotool("search --name ^Marvendo$");
+    Words command{screen.display_setting(), "xprop", "-id", window.substr(0, window.find('\n'))};
+    const Words change = minimised
+                             ? Words{"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"}
+                             : Words{"-remove", "_NET_WM_STATE"};
+    command.insert(command.end(), change.begin(), change.end());
+    EXPECT_EQ(Process(command).wait(), 0);
+  }
+
   const VirtualScreen screen{1000, 700};
   SDL_Rect frame{258, 28, 483, 644};  // the game's, on the screen
-  // The OpenGL driver leaks, and is unloaded before a suppression could name it.
-  Process game = start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM});
+};
+
+struct WindowTest : OnScreen {
+  Process game = start_game();
 };
 
 TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
@@ -146,20 +164,12 @@ TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
   EXPECT_TRUE(fs::exists(scratch / "marvendo/store.json"));
 }
 
-// A window manager marks a minimised window so. The first screen's bar takes five seconds, and then the play button
-// comes in.
+// The first screen's bar takes five seconds, and then the play button comes in.
 TEST_F(WindowTest, WhileMinimisedTheGameStandsStill) {
   ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
-  std::string window = screen.xdotool("search --name ^Marvendo$");
-  window = window.substr(0, window.find('\n'));
-  const auto mark = [&](const Words& change) {
-    Words command{screen.display_setting(), "xprop", "-id", window};
-    command.insert(command.end(), change.begin(), change.end());
-    EXPECT_EQ(Process(command).wait(), 0);
-  };
-  mark({"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"});
+  mark_minimised(true);
   std::this_thread::sleep_for(std::chrono::seconds(12));
-  mark({"-remove", "_NET_WM_STATE"});
+  mark_minimised(false);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // for a fresh frame
   EXPECT_FALSE(shows("Loading_Screen_Play_Button.png", {657, 405}));
   EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
