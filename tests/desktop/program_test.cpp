@@ -1,11 +1,15 @@
 // The real program, from the outside.
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "desktop/virtual_screen.h"
+#include "platform/desktop/file_store.h"
 #include "platform/desktop/owned.h"
 #include "platform/desktop/viewport.h"
 
@@ -13,6 +17,7 @@ namespace desktop {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
 using Words = std::vector<std::string>;
@@ -172,6 +177,55 @@ TEST_F(WindowTest, WhileMinimisedTheGameStandsStill) {
   mark_minimised(false);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // for a fresh frame
   EXPECT_FALSE(shows("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_EQ(game.errors(), "");
+}
+
+// Another copy holds the store's lock when the game first writes it.
+struct LockHeldAtStart : OnScreen {
+  static int held_lock(const fs::path& folder) {
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    const int lock = open((folder / "store.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(flock(lock, LOCK_EX), 0);
+    return lock;
+  }
+  ~LockHeldAtStart() override { close(lock); }
+
+  // The screen, if it stays so for 0.7 s. While frames are drawn, the first screen's title, bar or more-games button
+  // moves within that, from its first second on.
+  std::optional<std::vector<Bitmap::Pixel>> standing_still() const {
+    const std::vector<Bitmap::Pixel> first = screen.pixels();
+    for (int look = 0; look < 7; ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (screen.pixels() != first) return std::nullopt;
+    }
+    return first;
+  }
+
+  const fs::path folder = scratch / "marvendo";
+  const int lock = held_lock(folder);
+  Process game = start_game();
+};
+
+// What waits for the lock is written once it is let go, minimised or not, since a kill would lose it; but no frame is
+// drawn for it.
+TEST_F(LockHeldAtStart, WhatWaitsIsWrittenWhileMinimised) {
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
+  ASSERT_TRUE(eventually([&] { return !standing_still(); }));  // its title turns after a second, then its bar fills
+  mark_minimised(true);
+  std::optional<std::vector<Bitmap::Pixel>> still;
+  ASSERT_TRUE(eventually([&] { return (still = standing_still()).has_value(); }));
+  EXPECT_FALSE(fs::exists(folder / "store.json"));
+
+  flock(lock, LOCK_UN);
+  ASSERT_TRUE(eventually([&] { return fs::exists(folder / "store.json"); }));
+  EXPECT_TRUE(screen.pixels() == *still);
+  Warnings warnings;
+  EXPECT_EQ(FileStore(folder, warnings).read("isFirst"), engine::Store::Value(true));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+
+  mark_minimised(false);
   EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
   EXPECT_EQ(game.errors(), "");
 }
