@@ -203,6 +203,10 @@ struct LockHeldAtStart : OnScreen {
     return first;
   }
 
+  // Minimised, the game stops drawing at once and tries the store again within a second or so. Far longer for a busy
+  // machine, but not minutes when it never does.
+  static constexpr std::chrono::seconds soon{15};
+
   const fs::path folder = scratch / "marvendo";
   const int lock = held_lock(folder);
   Process game = start_game();
@@ -215,11 +219,11 @@ TEST_F(LockHeldAtStart, WhatWaitsIsWrittenWhileMinimised) {
   ASSERT_TRUE(eventually([&] { return !standing_still(); }));  // its title turns after a second, then its bar fills
   mark_minimised(true);
   std::optional<std::vector<Bitmap::Pixel>> still;
-  ASSERT_TRUE(eventually([&] { return (still = standing_still()).has_value(); }));
+  ASSERT_TRUE(eventually([&] { return (still = standing_still()).has_value(); }, soon));
   EXPECT_FALSE(fs::exists(folder / "store.json"));
 
   flock(lock, LOCK_UN);
-  ASSERT_TRUE(eventually([&] { return fs::exists(folder / "store.json"); }));
+  ASSERT_TRUE(eventually([&] { return fs::exists(folder / "store.json"); }, soon));
   EXPECT_TRUE(screen.pixels() == *still);
   Warnings warnings;
   EXPECT_EQ(FileStore(folder, warnings).read("isFirst"), engine::Store::Value(true));
