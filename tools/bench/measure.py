@@ -145,6 +145,8 @@ def main_thread_while_minimised(build):
         try:
             while not (window := subprocess.run(["xdotool", "search", "--name", "^Marvendo$"], stdout=subprocess.PIPE,
                                                 text=True).stdout.split()):
+                if game.poll() is not None:
+                    raise RuntimeError(f"the game ended with {game.returncode} before its window was seen")
                 time.sleep(0.1)
             shown = taken_in(game, SHOWN_SECONDS)
             run(["xprop", "-id", window[0], "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
