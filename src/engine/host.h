@@ -95,7 +95,8 @@ class Store {
   virtual void write(const std::string& /*key*/, Value) {}
   // Makes what was written last beyond the process, or keeps it waiting when that cannot be done at once.
   virtual void flush() {}
-  // Each frame, with the time played since the last: what waits is tried again now and then.
+  // Each frame, with the time played since the last, and where a platform can also now and then while no frame runs,
+  // with the time since: what waits is tried again now and then.
   virtual void step(Seconds /*time*/) {}
 };
 

@@ -11,10 +11,10 @@
 
 namespace desktop {
 
-bool eventually(const std::function<bool()>& condition) {
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   using namespace std::chrono;
-  for (const auto limit = steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {
-    if (steady_clock::now() > limit) return false;
+  for (const auto end = steady_clock::now() + limit; !condition(); std::this_thread::sleep_for(20ms)) {
+    if (steady_clock::now() > end) return false;
   }
   return true;
 }

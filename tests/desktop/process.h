@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -9,8 +10,8 @@
 
 namespace desktop {
 
-// Asks again and again; false only after far longer than a busy machine needs.
-bool eventually(const std::function<bool()>& condition);
+// Asks again and again; false only after far longer than a busy machine needs, or after the limit given.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::minutes(3));
 
 // A command started through env(1), so it may begin with settings. It does not outlive this object or the test.
 class Process {

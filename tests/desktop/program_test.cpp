@@ -1,11 +1,15 @@
 // The real program, from the outside.
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "desktop/virtual_screen.h"
+#include "platform/desktop/file_store.h"
 #include "platform/desktop/owned.h"
 #include "platform/desktop/viewport.h"
 
@@ -13,6 +17,7 @@ namespace desktop {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
 using Words = std::vector<std::string>;
@@ -101,7 +106,11 @@ TEST_F(ProgramTest, AnIconTooLargeForTheWindowSystemIsShrunk) {
   EXPECT_THAT(game.errors(), Not(HasSubstr("marvendo.png")));
 }
 
-struct WindowTest : ProgramTest {
+// The game on a screen of its own, and ways to see it and touch it.
+struct OnScreen : ProgramTest {
+  // The OpenGL driver leaks, and is unloaded before a suppression could name it.
+  Process start_game() { return start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM}); }
+
   bool shows(const char* file, engine::Point centre) const {
     const Bitmap picture = read_png(baked / file).value();
     const engine::Rect box{centre.x - picture.width / 2.0, centre.y - picture.height / 2.0, 1.0 * picture.width,
@@ -123,10 +132,24 @@ struct WindowTest : ProgramTest {
     screen.xdotool(commands + "mouseup 1");
   }
 
+  // As a window manager marks a minimised window, or one no longer minimised. With none, a request to be minimised
+  // (xdotool's windowminimize) changes nothing.
+  void mark_minimised(bool minimised) const {
+    std::string window = screen.xdotool("search --name ^Marvendo$");
+    Words command{screen.display_setting(), "xprop", "-id", window.substr(0, window.find('\n'))};
+    const Words change = minimised
+                             ? Words{"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"}
+                             : Words{"-remove", "_NET_WM_STATE"};
+    command.insert(command.end(), change.begin(), change.end());
+    EXPECT_EQ(Process(command).wait(), 0);
+  }
+
   const VirtualScreen screen{1000, 700};
   SDL_Rect frame{258, 28, 483, 644};  // the game's, on the screen
-  // The OpenGL driver leaks, and is unloaded before a suppression could name it.
-  Process game = start({screen.display_setting(), "ASAN_OPTIONS=detect_leaks=0", MARVENDO_PROGRAM});
+};
+
+struct WindowTest : OnScreen {
+  Process game = start_game();
 };
 
 TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
@@ -146,22 +169,67 @@ TEST_F(WindowTest, PlayLeadsToTheTitleInAResizedWindowAndEscapeQuits) {
   EXPECT_TRUE(fs::exists(scratch / "marvendo/store.json"));
 }
 
-// A window manager marks a minimised window so. The first screen's bar takes five seconds, and then the play button
-// comes in.
+// The first screen's bar takes five seconds, and then the play button comes in.
 TEST_F(WindowTest, WhileMinimisedTheGameStandsStill) {
   ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
-  std::string window = screen.xdotool("search --name ^Marvendo$");
-  window = window.substr(0, window.find('\n'));
-  const auto mark = [&](const Words& change) {
-    Words command{screen.display_setting(), "xprop", "-id", window};
-    command.insert(command.end(), change.begin(), change.end());
-    EXPECT_EQ(Process(command).wait(), 0);
-  };
-  mark({"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"});
+  mark_minimised(true);
   std::this_thread::sleep_for(std::chrono::seconds(12));
-  mark({"-remove", "_NET_WM_STATE"});
+  mark_minimised(false);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // for a fresh frame
   EXPECT_FALSE(shows("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
+  EXPECT_EQ(game.errors(), "");
+}
+
+// Another copy holds the store's lock when the game first writes it.
+struct LockHeldAtStart : OnScreen {
+  static int held_lock(const fs::path& folder) {
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    const int lock = open((folder / "store.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(flock(lock, LOCK_EX), 0);
+    return lock;
+  }
+  ~LockHeldAtStart() override { close(lock); }
+
+  // The screen, if it stays so for 0.7 s. While frames are drawn, the first screen's title, bar or more-games button
+  // moves within that, from its first second on.
+  std::optional<std::vector<Bitmap::Pixel>> standing_still() const {
+    const std::vector<Bitmap::Pixel> first = screen.pixels();
+    for (int look = 0; look < 7; ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (screen.pixels() != first) return std::nullopt;
+    }
+    return first;
+  }
+
+  // Minimised, the game stops drawing at once and tries the store again within a second or so. Far longer for a busy
+  // machine, but not minutes when it never does.
+  static constexpr std::chrono::seconds soon{15};
+
+  const fs::path folder = scratch / "marvendo";
+  const int lock = held_lock(folder);
+  Process game = start_game();
+};
+
+// What waits for the lock is written once it is let go, minimised or not, since a kill would lose it; but no frame is
+// drawn for it.
+TEST_F(LockHeldAtStart, WhatWaitsIsWrittenWhileMinimised) {
+  ASSERT_TRUE(comes_to_show("Loading_Screen_Portrait_BG.png", engine::canvas_centre)) << game.errors();
+  ASSERT_TRUE(eventually([&] { return !standing_still(); }));  // its title turns after a second, then its bar fills
+  mark_minimised(true);
+  std::optional<std::vector<Bitmap::Pixel>> still;
+  ASSERT_TRUE(eventually([&] { return (still = standing_still()).has_value(); }, soon));
+  EXPECT_FALSE(fs::exists(folder / "store.json"));
+
+  flock(lock, LOCK_UN);
+  ASSERT_TRUE(eventually([&] { return fs::exists(folder / "store.json"); }, soon));
+  EXPECT_TRUE(screen.pixels() == *still);
+  Warnings warnings;
+  EXPECT_EQ(FileStore(folder, warnings).read("isFirst"), engine::Store::Value(true));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+
+  mark_minimised(false);
   EXPECT_TRUE(comes_to_show("Loading_Screen_Play_Button.png", {657, 405}));
   EXPECT_EQ(game.errors(), "");
 }

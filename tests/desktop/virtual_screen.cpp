@@ -30,13 +30,17 @@ std::string VirtualScreen::xdotool(const std::string& arguments) const {
   return tool.output();
 }
 
-double VirtualScreen::share_seen(const Bitmap& picture, SDL_Rect area) const {
+std::vector<Bitmap::Pixel> VirtualScreen::pixels() const {
   // The server keeps its screen in a file, which ends with the pixels.
   const std::string dump = read_file(scratch_ / "Xvfb_screen0");
   std::vector<Bitmap::Pixel> screen(static_cast<std::size_t>(width_) * height_);
   const std::size_t bytes = screen.size() * sizeof(Bitmap::Pixel);
   std::memcpy(screen.data(), &dump.at(dump.size() - bytes), bytes);
+  return screen;
+}
 
+double VirtualScreen::share_seen(const Bitmap& picture, SDL_Rect area) const {
+  const std::vector<Bitmap::Pixel> screen = pixels();
   int solid = 0, seen = 0;
   for (int y = 0; y < area.h; y += 3) {
     for (int x = 0; x < area.w; x += 3) {

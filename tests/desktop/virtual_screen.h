@@ -17,6 +17,7 @@ class VirtualScreen {
 
   // How much of the picture's solid part is seen in that area of the screen, from 0 to 1.
   double share_seen(const Bitmap& picture, SDL_Rect area) const;
+  std::vector<Bitmap::Pixel> pixels() const;  // the whole screen now, row by row
 
  private:
   int width_;

@@ -26,6 +26,8 @@ HEAVY_EFFECT = "activitySelection.plist"  # shown on the kitty map when an activ
 HEAVY_SETTINGS = {"maxParticles": 10000, "emissionRate": 1e7, "particleLifespan": 1e7, "duration": -1.0,
                   "startParticleSize": 2000.0, "startParticleSizeVariance": 0.0, "finishParticleSize": 2000.0}
 HEAVY_TAPS = 10  # each adds another effect and puts the opening off
+SHOWN_SECONDS = 10
+MINIMISED_SECONDS = 20  # some twenty wakes of the store's retries
 
 
 @dataclasses.dataclass
@@ -126,6 +128,37 @@ def time_heavy_effect(build, replay):
     return frames
 
 
+def main_thread_while_minimised(build):
+    """Milliseconds of CPU a second that the real program's main thread takes on its first screen, shown and then
+    minimised. There is no window manager: the window is marked hidden as one would mark it."""
+
+    def cpu_milliseconds(game):
+        return int(Path(f"/proc/{game.pid}/task/{game.pid}/schedstat").read_text().split()[0]) / 1e6
+
+    def taken_in(game, seconds):
+        start = cpu_milliseconds(game)
+        time.sleep(seconds)
+        return (cpu_milliseconds(game) - start) / seconds
+
+    with tempfile.TemporaryDirectory() as store:
+        game = subprocess.Popen([build / "bin/marvendo", "--data-dir", store])
+        try:
+            while not (window := subprocess.run(["xdotool", "search", "--name", "^Marvendo$"], stdout=subprocess.PIPE,
+                                                text=True).stdout.split()):
+                if game.poll() is not None:
+                    raise RuntimeError(f"the game ended with {game.returncode} before its window was seen")
+                time.sleep(0.1)
+            shown = taken_in(game, SHOWN_SECONDS)
+            run(["xprop", "-id", window[0], "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+                 "_NET_WM_STATE_HIDDEN"])
+            time.sleep(1)  # for the last frame
+            minimised = taken_in(game, MINIMISED_SECONDS)
+        finally:
+            game.terminate()
+            game.wait()
+    return minimised, shown
+
+
 def time_plain_decoding(build, pictures):
     runs = [map(float, run([build / "bin/bench_decode", *pictures]).split()) for _ in range(REPEATS)]
     return dict(zip(pictures, map(median, zip(*runs))))
@@ -175,6 +208,7 @@ def main():
         raise RuntimeError(f"the game's own assets gave warnings: {warnings}")
     heavy_frames = time_heavy_effect(build, replay)
     floors += [json.loads(run(floor)) for _ in range(REPEATS)]
+    minimised, shown = main_thread_while_minimised(build)
     plain_times = time_plain_decoding(build, sorted(set().union(*(scene.pictures for scene in scenes.values()))))
 
     def decoding(pictures):
@@ -205,6 +239,8 @@ def main():
               decoding(scenes[heaviest].pictures), 0.75),
         excess("peak memory, both games played through", memory[-1]["peak"], floor_peak, 45),
         excess("memory, tenth play-through against second", memory[9]["resident"], memory[1]["resident"], 1.5),
+        [f"the main thread's CPU a second, minimised for {MINIMISED_SECONDS} s, against shown", f"{minimised:.2f} ms",
+         f"{shown:.1f} ms", f"x {minimised / shown:.4f}", "x 0.01", minimised <= 0.01 * shown],
         ["windowless play against real time", f"{taken:.2f} s", f"{played:.0f} s", f"{speed:.0f} times as fast",
          "300 times", speed >= 300],
     ]

@@ -16,6 +16,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<engine::Seconds>;
 
+// While minimised no frame runs, but what the store could not write yet is still tried, or a kill would lose it. The
+// store tries again a quarter of a second after meeting a held lock, and a few seconds after a fault.
+constexpr int wake_while_minimised = 1000;  // ms
+
 constexpr const char* icon = "marvendo.png";
 constexpr const char* message_font = "ARLRDBD.TTF";
 
@@ -80,7 +84,12 @@ void DesktopApp::handle(const SDL_Event& event) {
 
 void DesktopApp::wait_while_minimised() {
   runtime_.enter_background();
-  for (SDL_Event event; window_.minimised() && !closed_ && SDL_WaitEvent(&event);) handle(event);
+  // The store's clock goes on with the wall clock; the game's stands still.
+  for (auto last_step = Clock::now(); window_.minimised() && !closed_;) {
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, wake_while_minimised)) handle(event);
+    const auto now = Clock::now();
+    store_.step(Duration(now - std::exchange(last_step, now)).count());
+  }
   if (!closed_) runtime_.enter_foreground();
 }
 
