@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <functional>
+
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/message_box.h"
@@ -53,13 +55,15 @@ void limit_memory_to(rlim_t more) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-long kibibytes_of(const std::string& figure) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
+long figure_in(const std::string& file, const std::string& figure) {
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(figure + ':')) return std::stol(line.substr(figure.size() + 1));
   }
   return -1;
 }
+
+long kibibytes_of(const std::string& figure) { return figure_in("/proc/self/status", figure); }
 
 std::string png_chunk(const std::string& type, const std::string& data) {
   const auto number = [](uLong value) {
@@ -315,7 +319,8 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
 }
 
 // Samples of 8 or 16 bits, the rows in Adam7's seven passes if interlaced, and no gamma: as most tools write them.
-std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels) {
+std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels,
+                     const std::function<std::string(const std::string&)>& pack = deflated) {
   struct Pass {
     int x, y, dx, dy;
   };
@@ -335,8 +340,8 @@ std::string rgba_png(int width, int height, int depth, bool interlaced, const st
     }
   }
   const char header[] = {0, 0, 0, char(width), 0, 0, 0, char(height), char(depth), 6, 0, 0, char(interlaced)};
-  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) +
-         png_chunk("IDAT", deflated(rows)) + png_chunk("IEND", "");
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) + png_chunk("IDAT", pack(rows)) +
+         png_chunk("IEND", "");
 }
 
 TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
@@ -351,6 +356,66 @@ TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
       ASSERT_TRUE(bitmap) << name;
       EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << name;
     }
+  }
+}
+
+// The rows, and after them `mebibytes` MiB of zeros in about as many KB. Once the window is all zeros each mebibyte of
+// them packs alike, so it is packed once.
+std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  const auto pack = [&](const std::string& text, int flush) {
+    std::string packed(deflateBound(&stream, text.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));  // only read
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, flush);
+    packed.resize(packed.size() - stream.avail_out);
+    return packed;
+  };
+  const std::string mebibyte(1 << 20, '\0');
+  const uLong mebibyte_check = adler32(1, reinterpret_cast<const Bytef*>(mebibyte.data()), mebibyte.size());
+  uLong check = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  std::string packed = pack(rows + mebibyte, Z_SYNC_FLUSH);
+  const std::string more = pack(mebibyte, Z_SYNC_FLUSH);
+  for (int i = 0; i < mebibytes; ++i) {
+    if (i > 0) packed += more;
+    check = adler32_combine(check, mebibyte_check, mebibyte.size());
+  }
+  std::string end = pack("", Z_FINISH);
+  deflateEnd(&stream);
+  for (int i = 0; i < 4; ++i) end[end.size() - 4 + i] = static_cast<char>(check >> (24 - 8 * i));
+  return packed + end;
+}
+
+long bytes_read_so_far() { return figure_in("/proc/self/io", "rchar"); }
+
+// As in a file of 1 MB that a frame took 2.6 s to decode: a gibibyte of zeros that no row holds.
+TEST_F(GraphicsTest, ZerosPackedAfterThePixelsAreLeftUnread) {
+  std::vector<Bitmap::Pixel> pixels(64 * 64);
+  for (int i = 0; i < std::ssize(pixels); ++i) pixels[i] = {std::uint8_t(i), std::uint8_t(i / 64), 40, 255};
+  for (const bool interlaced : {false, true}) {
+    const fs::path picture =
+        write_file(scratch / "padded.png", rgba_png(64, 64, 8, interlaced, pixels, [](const std::string& rows) {
+                     return deflated_with_zeros_after(rows, 1024);
+                   }));
+    const long before = bytes_read_so_far();
+    const auto bitmap = read_png(picture);
+    const long read = bytes_read_so_far() - before;
+    ASSERT_TRUE(bitmap) << interlaced;
+    EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << interlaced;
+    EXPECT_LT(read, 64 << 10) << interlaced << ": of " << fs::file_size(picture) << " bytes";
+  }
+}
+
+// Its size is known before it is read, so a long one costs nothing.
+TEST_F(GraphicsTest, APictureFileOfMoreThan64MiBIsBroken) {
+  const std::string dot = read_file(png("dot.png", 1, {red}));
+  for (const auto& [size, good] : {std::pair{64 << 20, true}, {(64 << 20) + 1, false}}) {
+    const fs::path file = write_file(scratch / "long.png", dot);
+    fs::resize_file(file, size);
+    EXPECT_EQ(read_png(file).has_value(), good) << size;
   }
 }
 
