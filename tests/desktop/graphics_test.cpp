@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <array>
 #include <functional>
+#include <random>
 
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
@@ -254,6 +256,100 @@ TEST(Patches, CoverAllPaintOnceAndCallSolidOnlyWhatIs) {
   }
   EXPECT_GT(left_out, 0);
   EXPECT_GT(solid, 0);
+}
+
+Bitmap bitmap_of(int width, int height, const std::function<std::uint8_t(int x, int y)>& alpha) {
+  Bitmap bitmap{.width = width, .height = height, .pixels = std::pmr::vector<Bitmap::Pixel>(1ULL * width * height)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.row(y)[x] = {50, 100, 150, alpha(x, y)};
+  }
+  return bitmap;
+}
+
+// Clear and solid squares, as a checker.
+Bitmap checker(int width, int height, int side, int offset = 0) {
+  return bitmap_of(width, height, [=](int x, int y) -> std::uint8_t {
+    return ((x + offset) / side + (y + offset) / side) % 2 ? 255 : 0;
+  });
+}
+
+// Solid, but for one clear pixel amid every other cell of 32 pixels, as a checker: no strip of cells is as the one
+// above it, so each begins a patch.
+Bitmap clear_dots(int width, int height) {
+  return bitmap_of(width, height, [](int x, int y) -> std::uint8_t {
+    return x % 32 == 16 && y % 32 == 16 && (x / 32 + y / 32) % 2 == 0 ? 0 : 255;
+  });
+}
+
+// The patches as they were first found, each strip of alike cells along a row looked up among all the patches so far.
+std::vector<Patch> patches_as_first_found(const Bitmap& bitmap) {
+  constexpr int cell = 32;
+  enum Cover { clear, mixed, solid };
+  // Filtering reaches one pixel beyond the cell.
+  const auto cover = [&](int left, int top) {
+    bool all_clear = true, all_solid = true;
+    for (int y = std::max(top - 1, 0); y < std::min(top + cell + 1, bitmap.height); ++y) {
+      for (int x = std::max(left - 1, 0); x < std::min(left + cell + 1, bitmap.width); ++x) {
+        all_clear = all_clear && bitmap.row(y)[x].a == 0;
+        all_solid = all_solid && bitmap.row(y)[x].a == 255;
+      }
+    }
+    return all_clear ? clear : all_solid ? solid : mixed;
+  };
+  const auto share = [](int pixels, int of) { return std::min(static_cast<float>(pixels) / of, 1.0f); };
+  std::vector<Patch> patches;
+  for (int y = 0; y < bitmap.height; y += cell) {
+    for (int first = 0, end = 0; first * cell < bitmap.width; first = end) {
+      const Cover kind = cover(first * cell, y);
+      for (end = first + 1; end * cell < bitmap.width && cover(end * cell, y) == kind;) ++end;
+      if (kind == clear) continue;
+      const Patch strip{share(first * cell, bitmap.width), share(y, bitmap.height), share(end * cell, bitmap.width),
+                        share(y + cell, bitmap.height), kind == solid};
+      const auto above = std::ranges::find_if(patches, [&](const Patch& patch) {
+        return patch.bottom == strip.top && patch.left == strip.left && patch.right == strip.right &&
+               patch.solid == strip.solid;
+      });
+      if (above == patches.end()) {
+        patches.push_back(strip);
+      } else {
+        above->bottom = strip.bottom;
+      }
+    }
+  }
+  return patches;
+}
+
+TEST(Patches, AreTheSameAsFirstFoundForEveryPattern) {
+  std::vector<std::pair<std::string, Bitmap>> pictures;
+  for (const int side : {1, 31, 32, 33, 64, 96, 100}) {
+    pictures.emplace_back("checker of " + std::to_string(side), checker(700, 450, side, side / 3));
+  }
+  pictures.emplace_back("clear dots", clear_dots(1000, 777));
+  std::mt19937 random(7);
+  for (int i = 0; i < 4; ++i) {
+    // Rectangles that are clear, solid or half see-through, of any size and anywhere, over one another.
+    Bitmap bitmap = bitmap_of(1000, 777, [](int, int) { return std::uint8_t{0}; });
+    for (int box = 0; box < 60; ++box) {
+      const int left = random() % 1000, top = random() % 777, width = random() % 300, height = random() % 300;
+      const std::uint8_t alpha = std::array<std::uint8_t, 3>{0, 128, 255}[random() % 3];
+      for (int y = top; y < std::min(top + height, 777); ++y) {
+        for (int x = left; x < std::min(left + width, 1000); ++x) bitmap.row(y)[x].a = alpha;
+      }
+    }
+    pictures.emplace_back("boxes " + std::to_string(i), std::move(bitmap));
+  }
+  pictures.emplace_back("BB_Mom.png", *read_png(baked / "BB_Mom.png"));
+  for (const auto& [name, bitmap] : pictures) EXPECT_EQ(find_patches(bitmap), patches_as_first_found(bitmap)) << name;
+}
+
+// At 8192 by 8192 pixels that took more than twice as long to open as a plain picture of that size.
+TEST(Patches, AreFoundInStepsProportionalToThePicture) {
+  for (const int side : {1024, 2048}) {
+    std::size_t compared = 0;
+    const auto patches = find_patches(clear_dots(side, side), &compared);
+    const std::size_t cells = std::size_t{1} * (side / 32) * (side / 32);
+    EXPECT_LE(compared, 2 * cells) << side << ": " << patches.size() << " patches";
+  }
 }
 
 TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
