@@ -415,8 +415,11 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
 }
 
 // Samples of 8 or 16 bits, the rows in Adam7's seven passes if interlaced, and no gamma: as most tools write them.
-std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels,
-                     const std::function<std::string(const std::string&)>& pack = deflated) {
+std::string rgba_png(
+    int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels,
+    const std::function<std::string(const std::string&)>& chunks = [](const std::string& rows) {
+      return png_chunk("IDAT", deflated(rows));
+    }) {
   struct Pass {
     int x, y, dx, dy;
   };
@@ -436,7 +439,7 @@ std::string rgba_png(int width, int height, int depth, bool interlaced, const st
     }
   }
   const char header[] = {0, 0, 0, char(width), 0, 0, 0, char(height), char(depth), 6, 0, 0, char(interlaced)};
-  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) + png_chunk("IDAT", pack(rows)) +
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) + chunks(rows) +
          png_chunk("IEND", "");
 }
 
@@ -455,12 +458,14 @@ TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
   }
 }
 
-// The rows, and after them `mebibytes` MiB of zeros in about as many KB. Once the window is all zeros each mebibyte of
-// them packs alike, so it is packed once.
-std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
-  z_stream stream{};
-  deflateInit(&stream, Z_BEST_COMPRESSION);
-  const auto pack = [&](const std::string& text, int flush) {
+// One stream packed piece by piece, as a writer that flushes it does.
+struct Packer {
+  explicit Packer(int level) { deflateInit(&stream, level); }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+  ~Packer() { deflateEnd(&stream); }
+
+  std::string operator()(const std::string& text, int flush) {
     std::string packed(deflateBound(&stream, text.size()) + 64, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));  // only read
     stream.avail_in = static_cast<uInt>(text.size());
@@ -469,7 +474,15 @@ std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
     deflate(&stream, flush);
     packed.resize(packed.size() - stream.avail_out);
     return packed;
-  };
+  }
+
+  z_stream stream{};
+};
+
+// The rows, and after them `mebibytes` MiB of zeros in about as many KB. Once the window is all zeros each mebibyte of
+// them packs alike, so it is packed once.
+std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
+  Packer pack(Z_BEST_COMPRESSION);
   const std::string mebibyte(1 << 20, '\0');
   const uLong mebibyte_check = adler32(1, reinterpret_cast<const Bytef*>(mebibyte.data()), mebibyte.size());
   uLong check = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
@@ -480,7 +493,6 @@ std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
     check = adler32_combine(check, mebibyte_check, mebibyte.size());
   }
   std::string end = pack("", Z_FINISH);
-  deflateEnd(&stream);
   for (int i = 0; i < 4; ++i) end[end.size() - 4 + i] = static_cast<char>(check >> (24 - 8 * i));
   return packed + end;
 }
@@ -494,7 +506,7 @@ TEST_F(GraphicsTest, ZerosPackedAfterThePixelsAreLeftUnread) {
   for (const bool interlaced : {false, true}) {
     const fs::path picture =
         write_file(scratch / "padded.png", rgba_png(64, 64, 8, interlaced, pixels, [](const std::string& rows) {
-                     return deflated_with_zeros_after(rows, 1024);
+                     return png_chunk("IDAT", deflated_with_zeros_after(rows, 1024));
                    }));
     const long before = bytes_read_so_far();
     const auto bitmap = read_png(picture);
@@ -502,6 +514,34 @@ TEST_F(GraphicsTest, ZerosPackedAfterThePixelsAreLeftUnread) {
     ASSERT_TRUE(bitmap) << interlaced;
     EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << interlaced;
     EXPECT_LT(read, 64 << 10) << interlaced << ": of " << fs::file_size(picture) << " bytes";
+  }
+}
+
+// The rows stored as they are in one chunk and the end of their stream in the next, as a writer that puts each flush in
+// a chunk of its own does. A bit flipped in the last row showed as a wrong colour, and a file cut after that chunk
+// showed as whole, since the chunk's check was never read.
+TEST_F(GraphicsTest, DamageInTheChunkOfTheLastRowBreaksAPicture) {
+  std::vector<Bitmap::Pixel> pixels(8 * 8, {10, 20, 30, 255});
+  pixels.back() = {7, 8, 9, 200};
+  const std::string last_pixel = "\x09\x08\x07\xc8";  // as stored
+  for (const bool interlaced : {false, true}) {
+    const std::string file = rgba_png(8, 8, 8, interlaced, pixels, [](const std::string& rows) {
+      Packer pack(Z_NO_COMPRESSION);
+      const std::string flushed = pack(rows, Z_SYNC_FLUSH);  // before the end
+      return png_chunk("IDAT", flushed) + png_chunk("IDAT", pack("", Z_FINISH));
+    });
+    std::string flipped = file;
+    flipped[flipped.find(last_pixel)] ^= 1;
+    const std::size_t end_of_stream = file.rfind("IDAT") - 4;
+    for (const auto& [name, content, good] : {std::tuple{"whole", file, true},
+                                              {"flipped", flipped, false},
+                                              {"cut", file.substr(0, end_of_stream), false}}) {
+      const auto bitmap = read_png(write_file(scratch / "damaged.png", content));
+      EXPECT_EQ(bitmap.has_value(), good) << name << ' ' << interlaced;
+      if (good && bitmap) {
+        EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << interlaced;
+      }
+    }
   }
 }
 

@@ -19,8 +19,11 @@ namespace {
 constexpr png_uint_32 longest_side = 8192;
 // Longer files are refused: 240 times the game's own longest, of 279 KB.
 constexpr std::size_t largest_file = std::size_t{64} << 20;
-// The compressed pixels are read so many bytes at a time, so that no more than that past the last row is inflated.
+// The compressed pixels are read so many bytes at a time, so that little past the last row is inflated.
 constexpr std::size_t compressed_piece = 1024;
+// Once the rows are in, so much more may be read to reach the end of their stream and check the chunk that holds
+// them: 50 times the most that the game's own pictures take, 20 bytes.
+constexpr std::size_t past_the_rows = 1024;
 
 // Linear filtering mixes in the colour of a clear pixel, which is mostly black and would give a dark fringe. So each
 // clear pixel next to a painted one takes that one's colour.
@@ -65,27 +68,32 @@ void skip_unused_chunks(png_structp png) {
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, used, 2);
 }
 
-// The file as libpng reads it. After the last row libpng would inflate the rest of the pixels' stream, which a file of
-// 1 MB can make a gigabyte of zeros, so reading ends there. Nor does a file that grows meanwhile get past the limit.
+// The file as libpng reads it. After the last row libpng inflates the rest of the pixels' stream, which a file of 1 MB
+// can make a gigabyte of zeros, so reading ends soon after. Until then the chunk that holds the last row is checked,
+// so that a damaged one still breaks the picture. Nor does a file that grows meanwhile get past the limit.
 struct Source {
   FILE* stream;
   std::size_t left = largest_file;
   png_uint_32 height = 0;  // once the rows are being read
-  bool all_rows_in = false;
+  std::size_t after_rows = 0;
+  bool stopped = false;  // with all the rows in, which is no fault
 };
 
 void read_from(png_structp png, png_bytep bytes, std::size_t length) {
   auto& source = *static_cast<Source*>(png_get_io_ptr(png));
-  source.all_rows_in =
+  const bool all_rows_in =
       source.height != 0 && (png_get_current_pass_number(png) > 6 || png_get_current_row_number(png) >= source.height);
-  if (source.all_rows_in) png_error(png, "all rows are in");
+  if (all_rows_in && (source.after_rows += length) > past_the_rows) {
+    source.stopped = true;
+    png_error(png, "all rows are in");
+  }
   if (length > source.left || std::fread(bytes, 1, length, source.stream) != length) png_error(png, "cut off");
   source.left -= length;
 }
 
 // libpng reports an error by a long jump back to the start, which must pass over no destructor: none is here.
 bool decode(png_structp png, png_infop info, Source& source, Bitmap& bitmap) {
-  if (setjmp(png_jmpbuf(png))) return source.all_rows_in;
+  if (setjmp(png_jmpbuf(png))) return source.stopped;
   png_set_read_fn(png, &source, read_from);
   png_set_compression_buffer_size(png, compressed_piece);
   png_set_user_limits(png, longest_side, longest_side);
