@@ -4,6 +4,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <array>
+#include <functional>
+#include <random>
+
 #include "desktop/support.h"
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/message_box.h"
@@ -53,13 +57,15 @@ void limit_memory_to(rlim_t more) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-long kibibytes_of(const std::string& figure) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
+long figure_in(const std::string& file, const std::string& figure) {
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(figure + ':')) return std::stol(line.substr(figure.size() + 1));
   }
   return -1;
 }
+
+long kibibytes_of(const std::string& figure) { return figure_in("/proc/self/status", figure); }
 
 std::string png_chunk(const std::string& type, const std::string& data) {
   const auto number = [](uLong value) {
@@ -252,6 +258,100 @@ TEST(Patches, CoverAllPaintOnceAndCallSolidOnlyWhatIs) {
   EXPECT_GT(solid, 0);
 }
 
+Bitmap bitmap_of(int width, int height, const std::function<std::uint8_t(int x, int y)>& alpha) {
+  Bitmap bitmap{.width = width, .height = height, .pixels = std::pmr::vector<Bitmap::Pixel>(1ULL * width * height)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.row(y)[x] = {50, 100, 150, alpha(x, y)};
+  }
+  return bitmap;
+}
+
+// Clear and solid squares, as a checker.
+Bitmap checker(int width, int height, int side, int offset = 0) {
+  return bitmap_of(width, height, [=](int x, int y) -> std::uint8_t {
+    return ((x + offset) / side + (y + offset) / side) % 2 ? 255 : 0;
+  });
+}
+
+// Solid, but for one clear pixel amid every other cell of 32 pixels, as a checker: no strip of cells is as the one
+// above it, so each begins a patch.
+Bitmap clear_dots(int width, int height) {
+  return bitmap_of(width, height, [](int x, int y) -> std::uint8_t {
+    return x % 32 == 16 && y % 32 == 16 && (x / 32 + y / 32) % 2 == 0 ? 0 : 255;
+  });
+}
+
+// The patches as they were first found, each strip of alike cells along a row looked up among all the patches so far.
+std::vector<Patch> patches_as_first_found(const Bitmap& bitmap) {
+  constexpr int cell = 32;
+  enum Cover { clear, mixed, solid };
+  // Filtering reaches one pixel beyond the cell.
+  const auto cover = [&](int left, int top) {
+    bool all_clear = true, all_solid = true;
+    for (int y = std::max(top - 1, 0); y < std::min(top + cell + 1, bitmap.height); ++y) {
+      for (int x = std::max(left - 1, 0); x < std::min(left + cell + 1, bitmap.width); ++x) {
+        all_clear = all_clear && bitmap.row(y)[x].a == 0;
+        all_solid = all_solid && bitmap.row(y)[x].a == 255;
+      }
+    }
+    return all_clear ? clear : all_solid ? solid : mixed;
+  };
+  const auto share = [](int pixels, int of) { return std::min(static_cast<float>(pixels) / of, 1.0f); };
+  std::vector<Patch> patches;
+  for (int y = 0; y < bitmap.height; y += cell) {
+    for (int first = 0, end = 0; first * cell < bitmap.width; first = end) {
+      const Cover kind = cover(first * cell, y);
+      for (end = first + 1; end * cell < bitmap.width && cover(end * cell, y) == kind;) ++end;
+      if (kind == clear) continue;
+      const Patch strip{share(first * cell, bitmap.width), share(y, bitmap.height), share(end * cell, bitmap.width),
+                        share(y + cell, bitmap.height), kind == solid};
+      const auto above = std::ranges::find_if(patches, [&](const Patch& patch) {
+        return patch.bottom == strip.top && patch.left == strip.left && patch.right == strip.right &&
+               patch.solid == strip.solid;
+      });
+      if (above == patches.end()) {
+        patches.push_back(strip);
+      } else {
+        above->bottom = strip.bottom;
+      }
+    }
+  }
+  return patches;
+}
+
+TEST(Patches, AreTheSameAsFirstFoundForEveryPattern) {
+  std::vector<std::pair<std::string, Bitmap>> pictures;
+  for (const int side : {1, 31, 32, 33, 64, 96, 100}) {
+    pictures.emplace_back("checker of " + std::to_string(side), checker(700, 450, side, side / 3));
+  }
+  pictures.emplace_back("clear dots", clear_dots(1000, 777));
+  std::mt19937 random(7);
+  for (int i = 0; i < 4; ++i) {
+    // Rectangles that are clear, solid or half see-through, of any size and anywhere, over one another.
+    Bitmap bitmap = bitmap_of(1000, 777, [](int, int) { return std::uint8_t{0}; });
+    for (int box = 0; box < 60; ++box) {
+      const int left = random() % 1000, top = random() % 777, width = random() % 300, height = random() % 300;
+      const std::uint8_t alpha = std::array<std::uint8_t, 3>{0, 128, 255}[random() % 3];
+      for (int y = top; y < std::min(top + height, 777); ++y) {
+        for (int x = left; x < std::min(left + width, 1000); ++x) bitmap.row(y)[x].a = alpha;
+      }
+    }
+    pictures.emplace_back("boxes " + std::to_string(i), std::move(bitmap));
+  }
+  pictures.emplace_back("BB_Mom.png", *read_png(baked / "BB_Mom.png"));
+  for (const auto& [name, bitmap] : pictures) EXPECT_EQ(find_patches(bitmap), patches_as_first_found(bitmap)) << name;
+}
+
+// At 8192 by 8192 pixels that took more than twice as long to open as a plain picture of that size.
+TEST(Patches, AreFoundInStepsProportionalToThePicture) {
+  for (const int side : {1024, 2048}) {
+    std::size_t compared = 0;
+    const auto patches = find_patches(clear_dots(side, side), &compared);
+    const std::size_t cells = std::size_t{1} * (side / 32) * (side / 32);
+    EXPECT_LE(compared, 2 * cells) << side << ": " << patches.size() << " patches";
+  }
+}
+
 TEST_F(GraphicsTest, BrokenPicturesComeBackNullInTheirPlaces) {
   const fs::path good = baked / "marvendo.png";
   auto broken = damaged_copies(good, scratch);
@@ -315,7 +415,11 @@ TEST_F(GraphicsTest, TextInAPictureIsNeverInflated) {
 }
 
 // Samples of 8 or 16 bits, the rows in Adam7's seven passes if interlaced, and no gamma: as most tools write them.
-std::string rgba_png(int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels) {
+std::string rgba_png(
+    int width, int height, int depth, bool interlaced, const std::vector<Bitmap::Pixel>& pixels,
+    const std::function<std::string(const std::string&)>& chunks = [](const std::string& rows) {
+      return png_chunk("IDAT", deflated(rows));
+    }) {
   struct Pass {
     int x, y, dx, dy;
   };
@@ -335,8 +439,8 @@ std::string rgba_png(int width, int height, int depth, bool interlaced, const st
     }
   }
   const char header[] = {0, 0, 0, char(width), 0, 0, 0, char(height), char(depth), 6, 0, 0, char(interlaced)};
-  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) +
-         png_chunk("IDAT", deflated(rows)) + png_chunk("IEND", "");
+  return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", std::string(header, sizeof header)) + chunks(rows) +
+         png_chunk("IEND", "");
 }
 
 TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
@@ -351,6 +455,103 @@ TEST_F(GraphicsTest, EveryDepthAndInterlacingOfAPictureGivesItsPixels) {
       ASSERT_TRUE(bitmap) << name;
       EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << name;
     }
+  }
+}
+
+// One stream packed piece by piece, as a writer that flushes it does.
+struct Packer {
+  explicit Packer(int level) { deflateInit(&stream, level); }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+  ~Packer() { deflateEnd(&stream); }
+
+  std::string operator()(const std::string& text, int flush) {
+    std::string packed(deflateBound(&stream, text.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));  // only read
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, flush);
+    packed.resize(packed.size() - stream.avail_out);
+    return packed;
+  }
+
+  z_stream stream{};
+};
+
+// The rows, and after them `mebibytes` MiB of zeros in about as many KB. Once the window is all zeros each mebibyte of
+// them packs alike, so it is packed once.
+std::string deflated_with_zeros_after(const std::string& rows, int mebibytes) {
+  Packer pack(Z_BEST_COMPRESSION);
+  const std::string mebibyte(1 << 20, '\0');
+  const uLong mebibyte_check = adler32(1, reinterpret_cast<const Bytef*>(mebibyte.data()), mebibyte.size());
+  uLong check = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+  std::string packed = pack(rows + mebibyte, Z_SYNC_FLUSH);
+  const std::string more = pack(mebibyte, Z_SYNC_FLUSH);
+  for (int i = 0; i < mebibytes; ++i) {
+    if (i > 0) packed += more;
+    check = adler32_combine(check, mebibyte_check, mebibyte.size());
+  }
+  std::string end = pack("", Z_FINISH);
+  for (int i = 0; i < 4; ++i) end[end.size() - 4 + i] = static_cast<char>(check >> (24 - 8 * i));
+  return packed + end;
+}
+
+long bytes_read_so_far() { return figure_in("/proc/self/io", "rchar"); }
+
+// As in a file of 1 MB that a frame took 2.6 s to decode: a gibibyte of zeros that no row holds.
+TEST_F(GraphicsTest, ZerosPackedAfterThePixelsAreLeftUnread) {
+  std::vector<Bitmap::Pixel> pixels(64 * 64);
+  for (int i = 0; i < std::ssize(pixels); ++i) pixels[i] = {std::uint8_t(i), std::uint8_t(i / 64), 40, 255};
+  for (const bool interlaced : {false, true}) {
+    const fs::path picture =
+        write_file(scratch / "padded.png", rgba_png(64, 64, 8, interlaced, pixels, [](const std::string& rows) {
+                     return png_chunk("IDAT", deflated_with_zeros_after(rows, 1024));
+                   }));
+    const long before = bytes_read_so_far();
+    const auto bitmap = read_png(picture);
+    const long read = bytes_read_so_far() - before;
+    ASSERT_TRUE(bitmap) << interlaced;
+    EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << interlaced;
+    EXPECT_LT(read, 64 << 10) << interlaced << ": of " << fs::file_size(picture) << " bytes";
+  }
+}
+
+// The rows stored as they are in one chunk and the end of their stream in the next, as a writer that puts each flush in
+// a chunk of its own does. A bit flipped in the last row showed as a wrong colour, and a file cut after that chunk
+// showed as whole, since the chunk's check was never read.
+TEST_F(GraphicsTest, DamageInTheChunkOfTheLastRowBreaksAPicture) {
+  std::vector<Bitmap::Pixel> pixels(8 * 8, {10, 20, 30, 255});
+  pixels.back() = {7, 8, 9, 200};
+  const std::string last_pixel = "\x09\x08\x07\xc8";  // as stored
+  for (const bool interlaced : {false, true}) {
+    const std::string file = rgba_png(8, 8, 8, interlaced, pixels, [](const std::string& rows) {
+      Packer pack(Z_NO_COMPRESSION);
+      const std::string flushed = pack(rows, Z_SYNC_FLUSH);  // before the end
+      return png_chunk("IDAT", flushed) + png_chunk("IDAT", pack("", Z_FINISH));
+    });
+    std::string flipped = file;
+    flipped[flipped.find(last_pixel)] ^= 1;
+    const std::size_t end_of_stream = file.rfind("IDAT") - 4;
+    for (const auto& [name, content, good] : {std::tuple{"whole", file, true},
+                                              {"flipped", flipped, false},
+                                              {"cut", file.substr(0, end_of_stream), false}}) {
+      const auto bitmap = read_png(write_file(scratch / "damaged.png", content));
+      EXPECT_EQ(bitmap.has_value(), good) << name << ' ' << interlaced;
+      if (good && bitmap) {
+        EXPECT_EQ(bitmap->pixels, (std::pmr::vector<Bitmap::Pixel>(pixels.begin(), pixels.end()))) << interlaced;
+      }
+    }
+  }
+}
+
+// Its size is known before it is read, so a long one costs nothing.
+TEST_F(GraphicsTest, APictureFileOfMoreThan64MiBIsBroken) {
+  const std::string dot = read_file(png("dot.png", 1, {red}));
+  for (const auto& [size, good] : {std::pair{64 << 20, true}, {(64 << 20) + 1, false}}) {
+    const fs::path file = write_file(scratch / "long.png", dot);
+    fs::resize_file(file, size);
+    EXPECT_EQ(read_png(file).has_value(), good) << size;
   }
 }
 

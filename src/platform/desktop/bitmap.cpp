@@ -17,6 +17,13 @@ namespace desktop {
 namespace {
 
 constexpr png_uint_32 longest_side = 8192;
+// Longer files are refused: 240 times the game's own longest, of 279 KB.
+constexpr std::size_t largest_file = std::size_t{64} << 20;
+// The compressed pixels are read so many bytes at a time, so that little past the last row is inflated.
+constexpr std::size_t compressed_piece = 1024;
+// Once the rows are in, so much more may be read to reach the end of their stream and check the chunk that holds
+// them: 50 times the most that the game's own pictures take, 20 bytes.
+constexpr std::size_t past_the_rows = 1024;
 
 // Linear filtering mixes in the colour of a clear pixel, which is mostly black and would give a dark fringe. So each
 // clear pixel next to a painted one takes that one's colour.
@@ -61,10 +68,34 @@ void skip_unused_chunks(png_structp png) {
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, used, 2);
 }
 
+// The file as libpng reads it. After the last row libpng inflates the rest of the pixels' stream, which a file of 1 MB
+// can make a gigabyte of zeros, so reading ends soon after. Until then the chunk that holds the last row is checked,
+// so that a damaged one still breaks the picture. Nor does a file that grows meanwhile get past the limit.
+struct Source {
+  FILE* stream;
+  std::size_t left = largest_file;
+  png_uint_32 height = 0;  // once the rows are being read
+  std::size_t after_rows = 0;
+  bool stopped = false;  // with all the rows in, which is no fault
+};
+
+void read_from(png_structp png, png_bytep bytes, std::size_t length) {
+  auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+  const bool all_rows_in =
+      source.height != 0 && (png_get_current_pass_number(png) > 6 || png_get_current_row_number(png) >= source.height);
+  if (all_rows_in && (source.after_rows += length) > past_the_rows) {
+    source.stopped = true;
+    png_error(png, "all rows are in");
+  }
+  if (length > source.left || std::fread(bytes, 1, length, source.stream) != length) png_error(png, "cut off");
+  source.left -= length;
+}
+
 // libpng reports an error by a long jump back to the start, which must pass over no destructor: none is here.
-bool decode(png_structp png, png_infop info, FILE* stream, Bitmap& bitmap) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, stream);
+bool decode(png_structp png, png_infop info, Source& source, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return source.stopped;
+  png_set_read_fn(png, &source, read_from);
+  png_set_compression_buffer_size(png, compressed_piece);
   png_set_user_limits(png, longest_side, longest_side);
   skip_unused_chunks(png);
   png_read_info(png, info);
@@ -86,10 +117,10 @@ bool decode(png_structp png, png_infop info, FILE* stream, Bitmap& bitmap) {
   bitmap.width = static_cast<int>(width);
   bitmap.height = static_cast<int>(height);
   bitmap.pixels.resize(std::size_t{width} * height);
+  source.height = height;
   for (int pass = 0; pass < passes; ++pass) {
     for (int y = 0; y < bitmap.height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(bitmap.row(y)), nullptr);
   }
-  png_read_end(png, nullptr);
   return true;
 }
 
@@ -98,7 +129,9 @@ FILE* open_regular_file(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   struct stat status {};
-  FILE* const stream = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+  const bool fits = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                    static_cast<std::uintmax_t>(status.st_size) <= largest_file;
+  FILE* const stream = fits ? fdopen(descriptor, "rb") : nullptr;
   if (!stream) close(descriptor);
   return stream;
 }
@@ -111,7 +144,8 @@ std::optional<Bitmap> read_png(const std::filesystem::path& file) {
   Reader reader;
   if (!reader.png || !reader.info) return std::nullopt;
   Bitmap bitmap{.pixels = std::pmr::vector<Bitmap::Pixel>(huge_pages())};
-  if (!decode(reader.png, reader.info, stream.get(), bitmap)) return std::nullopt;
+  Source source{stream.get()};
+  if (!decode(reader.png, reader.info, source, bitmap)) return std::nullopt;
 
   bitmap.opaque =
       bitmap.opaque || std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
