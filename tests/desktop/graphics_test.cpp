@@ -45,6 +45,17 @@ std::string collection(std::string font) {
   return header + font;
 }
 
+// The font with a table of control values, which nothing checks against its other tables, that makes it `size` bytes.
+std::string padded(std::string font, std::size_t size) {
+  for (const std::size_t place : table_starts(font)) {
+    if (font.substr(place - 8, 4) != "cvt ") continue;
+    set_number_at(font, place, font.size());
+    set_number_at(font, place + 4, size - font.size());
+  }
+  font.resize(size);
+  return font;
+}
+
 void limit_memory_to(rlim_t more) {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
@@ -417,6 +428,31 @@ TEST_F(GraphicsTest, TextThatAFontDrawsTooLargeIsNotTypeset) {
   EXPECT_GT(size->width, engine::largest_text);
   EXPECT_FALSE(graphics.typeset(line));
   EXPECT_TRUE(graphics.typeset({"1", line.font, 10}));
+}
+
+TEST_F(GraphicsTest, AFontLargerThanItsLimitIsNotOpened) {
+  const std::string font = read_file(baked / "arial.ttf");
+  const fs::path at_limit = write_file(scratch / "at_limit.ttf", padded(font, SdlGraphics::font_limit));
+  const fs::path past_limit = write_file(scratch / "past_limit.ttf", padded(font, SdlGraphics::font_limit + 1));
+  EXPECT_TRUE(graphics.measure({"100%", at_limit, 50}));
+  EXPECT_TRUE(graphics.typeset({"100%", at_limit, 50}));
+  EXPECT_FALSE(graphics.measure({"100%", past_limit, 50}));
+  EXPECT_FALSE(graphics.typeset({"100%", past_limit, 50}));
+}
+
+// A face holds copies of the font's tables, so one serves every size: a size asked for after its file has gone is
+// still measured and drawn, as a fresh face measures it.
+TEST_F(GraphicsTest, OneFaceOfAFontServesEverySize) {
+  const fs::path file = write_file(scratch / "font.ttf", read_file(baked / "arial.ttf"));
+  const auto small = graphics.measure({"100%", file, 25});
+  ASSERT_TRUE(small);
+  fs::remove(file);
+  const auto large = graphics.measure({"100%", file, 50});
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large, SdlGraphics().measure({"100%", baked / "arial.ttf", 50}));
+  EXPECT_NEAR(large->width, 2 * small->width, 3);
+  EXPECT_TRUE(graphics.typeset({"100%", file, 40}));
+  EXPECT_EQ(graphics.measure({"100%", file, 25}), small);
 }
 
 TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {
