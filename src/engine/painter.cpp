@@ -21,8 +21,9 @@ double canvases_shown(const Quad& quad, const std::optional<Rect>& clip) {
   const Rect seen = overlap(overlap(quad.to_screen.around(quad.shape), canvas), clip.value_or(canvas));
   if (seen.empty()) return 0;
   const Transform& to_screen = quad.to_screen;
+  // A mirrored piece, of a negative width, covers as much as an upright one.
   const double area =
-      std::abs(to_screen.a * to_screen.d - to_screen.b * to_screen.c) * quad.shape.width * quad.shape.height;
+      std::abs((to_screen.a * to_screen.d - to_screen.b * to_screen.c) * quad.shape.width * quad.shape.height);
   return std::min(area, seen.width * seen.height) / (canvas.width * canvas.height);
 }
 
@@ -70,7 +71,8 @@ void Painter::add(const Texture& texture, const Quad& quad) { add({nullptr, &tex
 
 bool Painter::add_within_skeleton_fill(Picture& picture, const Quad& quad) {
   const double fill = canvases_shown(quad, clip_);
-  if (skeleton_fill_ + fill > most_skeleton_fill) return false;
+  // Refuses a fill that is not a number, from a garbled piece, which would let every piece after it through.
+  if (!(skeleton_fill_ + fill <= most_skeleton_fill)) return false;
   skeleton_fill_ += fill;
   add(picture, quad);
   return true;

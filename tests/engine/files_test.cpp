@@ -454,14 +454,15 @@ TEST_F(Files, AnAbsurdlyLargePictureDoesNotReachTheBackEnd) {
   EXPECT_THAT(draw(), IsEmpty());
 }
 
-// Faint pieces far larger than the canvas, each in a slot of its own, as one file could lay them over a scene.
-std::string layered_rig(int layers) {
+// Faint pieces far larger than the canvas, each in a slot of its own, as one file could lay them over a scene. A
+// negative width mirrors them.
+std::string layered_rig(int layers, int width = 3000) {
   std::ostringstream slots, pieces;
   for (int layer = 0; layer < layers; ++layer) {
     const char* comma = layer > 0 ? "," : "";
     slots << comma << R"({"name": "layer)" << layer
           << R"(", "bone": "root", "color": "ffffff08", "attachment": "big"})";
-    pieces << comma << R"("layer)" << layer << R"(": {"big": {"width": 3000, "height": 3000}})";
+    pieces << comma << R"("layer)" << layer << R"(": {"big": {"width": )" << width << R"(, "height": 3000}})";
   }
   return R"({"bones": [{"name": "root"}], "slots": [)" + slots.str() + R"(], "skins": {"default": {)" + pieces.str() +
          "}}}";
@@ -486,6 +487,14 @@ TEST_F(Files, TheSkeletonsOfAFrameFillTheCanvasAFewTimesAtTheMostWithOneWarningE
   pass(frame);
   EXPECT_THAT(draw(), ElementsAre("a.png"));
   EXPECT_EQ(notes.warned.size(), 2U);
+
+  // Mirrored pieces count as much, up to the last whole piece that fits.
+  write("mirrored.json", layered_rig(1000, -3000));
+  skeleton("mirrored.json");
+  const double fill = drawn_fill();
+  EXPECT_LE(fill, most_skeleton_fill);
+  EXPECT_GT(fill, most_skeleton_fill - 1);
+  EXPECT_THAT(notes.warned, ElementsAre("layers.json", "s.json", "mirrored.json"));
 }
 
 TEST_F(Files, AnUnknownAnimationOrAPathOutOfTheFolderIsOnlyAWarning) {
