@@ -441,18 +441,28 @@ TEST_F(GraphicsTest, AFontLargerThanItsLimitIsNotOpened) {
 }
 
 // A face holds copies of the font's tables, so one serves every size: a size asked for after its file has gone is
-// still measured and drawn, as a fresh face measures it.
+// still measured and drawn, as a fresh face measures it whatever size came before, and takes no more memory.
 TEST_F(GraphicsTest, OneFaceOfAFontServesEverySize) {
-  const fs::path file = write_file(scratch / "font.ttf", read_file(baked / "arial.ttf"));
-  const auto small = graphics.measure({"100%", file, 25});
-  ASSERT_TRUE(small);
-  fs::remove(file);
-  const auto large = graphics.measure({"100%", file, 50});
-  ASSERT_TRUE(large);
-  EXPECT_EQ(large, SdlGraphics().measure({"100%", baked / "arial.ttf", 50}));
-  EXPECT_NEAR(large->width, 2 * small->width, 3);
-  EXPECT_TRUE(graphics.typeset({"100%", file, 40}));
-  EXPECT_EQ(graphics.measure({"100%", file, 25}), small);
+  const double sizes[] = {30, 100, 32, 42, 50, 300, 30, 126, 42};  // the game's own, typeset at up to 3 times, mixed
+  const std::string text = "100% Wavy, OK?";
+  for (const std::string name : {"arial.ttf", "GROBOLD.ttf", "ARLRDBD.TTF"}) {
+    const fs::path file = write_file(scratch / name, read_file(baked / name));
+    ASSERT_TRUE(graphics.measure({"100%", file, 25})) << name;
+    fs::remove(file);
+    for (const double size : sizes) {
+      EXPECT_EQ(graphics.measure({text, file, size}), SdlGraphics().measure({text, baked / name, size}))
+          << name << ' ' << size;
+    }
+    EXPECT_TRUE(graphics.typeset({"100%", file, 40})) << name;
+  }
+
+  // At the limit a face takes some 25 MB.
+  const fs::path large =
+      write_file(scratch / "large.ttf", padded(read_file(baked / "arial.ttf"), SdlGraphics::font_limit));
+  ASSERT_TRUE(graphics.measure({"100%", large, 25}));
+  const long before = kibibytes_of("VmRSS");
+  for (const double size : sizes) EXPECT_TRUE(graphics.measure({"100%", large, size}));
+  EXPECT_LT(kibibytes_of("VmRSS") - before, 4 << 10);
 }
 
 TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {
