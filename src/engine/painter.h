@@ -20,7 +20,8 @@ struct Quad {
 
 // Without a graphics card every pixel drawn costs time, and a skeleton may lay any number of large, faint pieces over
 // one another. So the pieces of all the skeletons in a frame together cover the canvas no more than this many times,
-// each counted as far as it may show. The game's own cover it 0.96 times at the most (the kitten's treatment).
+// each counted as far as it may show. The game's own cover it 0.96 times at the most (the kitten's treatment), in a
+// window of any size, since the canvas keeps its units.
 inline constexpr double most_skeleton_fill = 8;  // canvases
 
 class Painter {
