@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 // Only a garbled file makes a larger picture, and no back end's arithmetic could cope with it.
 constexpr double longest_side = 1e5;
+
+Rect overlap(const Rect& first, const Rect& second) {
+  const double x = std::max(first.x, second.x), y = std::max(first.y, second.y);
+  return {x, y, std::min(first.right(), second.right()) - x, std::min(first.top(), second.top()) - y};
+}
+
+// How many canvases the quad covers within the canvas and the clip: its own area, or that of its box there if less.
+double canvases_shown(const Quad& quad, const std::optional<Rect>& clip) {
+  if (quad.color.a == 0) return 0;
+  const Rect seen = overlap(overlap(quad.to_screen.around(quad.shape), canvas), clip.value_or(canvas));
+  if (seen.empty()) return 0;
+  const Transform& to_screen = quad.to_screen;
+  // A mirrored piece, of a negative width, covers as much as an upright one.
+  const double area =
+      std::abs((to_screen.a * to_screen.d - to_screen.b * to_screen.c) * quad.shape.width * quad.shape.height);
+  return std::min(area, seen.width * seen.height) / (canvas.width * canvas.height);
+}
 
 }  // namespace
 
@@ -30,6 +48,7 @@ void Painter::draw(Node& root) {
   }
   placed_.clear();
   runs_.clear();
+  skeleton_fill_ = 0;
   assets_.count_frame();
 }
 
@@ -49,6 +68,15 @@ void Painter::add(Picture& picture, const Quad& quad) {
 }
 
 void Painter::add(const Texture& texture, const Quad& quad) { add({nullptr, &texture, quad.blend, clip_}, quad); }
+
+bool Painter::add_within_skeleton_fill(Picture& picture, const Quad& quad) {
+  const double fill = canvases_shown(quad, clip_);
+  // Refuses a fill that is not a number, from a garbled piece, which would let every piece after it through.
+  if (!(skeleton_fill_ + fill <= most_skeleton_fill)) return false;
+  skeleton_fill_ += fill;
+  add(picture, quad);
+  return true;
+}
 
 void Painter::add(const Material& material, const Quad& quad) {
   const Rect bounds = quad.to_screen.around(quad.shape);

@@ -18,6 +18,12 @@ struct Quad {
   Blend blend = Blend::normal;
 };
 
+// Without a graphics card every pixel drawn costs time, and a skeleton may lay any number of large, faint pieces over
+// one another. So the pieces of all the skeletons in a frame together cover the canvas no more than this many times,
+// each counted as far as it may show. The game's own cover it 0.96 times at the most (the kitten's treatment), in a
+// window of any size, since the canvas keeps its units.
+inline constexpr double most_skeleton_fill = 8;  // canvases
+
 class Painter {
  public:
   Painter(Graphics& graphics, Assets& assets) : graphics_(graphics), assets_(assets) {}
@@ -27,6 +33,8 @@ class Painter {
   // For Node::paint.
   void add(Picture& picture, const Quad& quad);
   void add(const Texture& texture, const Quad& quad);
+  // For Skeleton::paint: the quad, unless it would take the frame's skeletons past their fill. Whether it fitted.
+  bool add_within_skeleton_fill(Picture& picture, const Quad& quad);
 
  private:
   // What quads must share to be drawn at once.
@@ -58,6 +66,7 @@ class Painter {
   std::vector<Placed> placed_;
   std::vector<Run> runs_;
   std::optional<Rect> clip_;
+  double skeleton_fill_ = 0;  // in this frame, in canvases
 };
 
 }  // namespace engine

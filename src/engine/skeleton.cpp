@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/core.h"
@@ -120,6 +121,7 @@ Rect Skeleton::extent() const {
 }
 
 void Skeleton::paint(Painter& painter, const Transform& to_screen) const {
+  bool left_out = false;
   for_each_piece([&](const Rig::Piece& piece, Color tint, const Transform& to_node) {
     if (piece.page->broken) return;
     const auto [page_width, page_height] = piece.page->size;
@@ -127,8 +129,13 @@ void Skeleton::paint(Painter& painter, const Transform& to_screen) const {
     const Rect& area = piece.region.area;
     const Rect source{area.x / page_width, area.y / page_height, (turned ? area.height : area.width) / page_width,
                       (turned ? area.width : area.height) / page_height};
-    painter.add(*piece.page, {piece.shape, to_screen * to_node, blended(tint, color()), source, turned});
+    const Quad quad{piece.shape, to_screen * to_node, blended(tint, color()), source, turned};
+    if (!painter.add_within_skeleton_fill(*piece.page, quad)) left_out = true;
   });
+  if (left_out) {
+    core().assets.warn(file_, "pieces left out, since the frame's skeletons would cover the canvas more than " +
+                                  std::to_string(static_cast<int>(most_skeleton_fill)) + " times");
+  }
 }
 
 }  // namespace engine

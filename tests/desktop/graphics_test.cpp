@@ -49,6 +49,17 @@ std::string collection(std::string font) {
   return header + font;
 }
 
+// The font with a table of control values, which nothing checks against its other tables, that makes it `size` bytes.
+std::string padded(std::string font, std::size_t size) {
+  for (const std::size_t place : table_starts(font)) {
+    if (font.substr(place - 8, 4) != "cvt ") continue;
+    set_number_at(font, place, font.size());
+    set_number_at(font, place + 4, size - font.size());
+  }
+  font.resize(size);
+  return font;
+}
+
 void limit_memory_to(rlim_t more) {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
@@ -618,6 +629,41 @@ TEST_F(GraphicsTest, TextThatAFontDrawsTooLargeIsNotTypeset) {
   EXPECT_GT(size->width, engine::largest_text);
   EXPECT_FALSE(graphics.typeset(line));
   EXPECT_TRUE(graphics.typeset({"1", line.font, 10}));
+}
+
+TEST_F(GraphicsTest, AFontLargerThanItsLimitIsNotOpened) {
+  const std::string font = read_file(baked / "arial.ttf");
+  const fs::path at_limit = write_file(scratch / "at_limit.ttf", padded(font, SdlGraphics::font_limit));
+  const fs::path past_limit = write_file(scratch / "past_limit.ttf", padded(font, SdlGraphics::font_limit + 1));
+  EXPECT_TRUE(graphics.measure({"100%", at_limit, 50}));
+  EXPECT_TRUE(graphics.typeset({"100%", at_limit, 50}));
+  EXPECT_FALSE(graphics.measure({"100%", past_limit, 50}));
+  EXPECT_FALSE(graphics.typeset({"100%", past_limit, 50}));
+}
+
+// A face holds copies of the font's tables, so one serves every size: a size asked for after its file has gone is
+// still measured and drawn, as a fresh face measures it whatever size came before, and takes no more memory.
+TEST_F(GraphicsTest, OneFaceOfAFontServesEverySize) {
+  const double sizes[] = {30, 100, 32, 42, 50, 300, 30, 126, 42};  // the game's own, typeset at up to 3 times, mixed
+  const std::string text = "100% Wavy, OK?";
+  for (const std::string name : {"arial.ttf", "GROBOLD.ttf", "ARLRDBD.TTF"}) {
+    const fs::path file = write_file(scratch / name, read_file(baked / name));
+    ASSERT_TRUE(graphics.measure({"100%", file, 25})) << name;
+    fs::remove(file);
+    for (const double size : sizes) {
+      EXPECT_EQ(graphics.measure({text, file, size}), SdlGraphics().measure({text, baked / name, size}))
+          << name << ' ' << size;
+    }
+    EXPECT_TRUE(graphics.typeset({"100%", file, 40})) << name;
+  }
+
+  // At the limit a face takes some 25 MB.
+  const fs::path large =
+      write_file(scratch / "large.ttf", padded(read_file(baked / "arial.ttf"), SdlGraphics::font_limit));
+  ASSERT_TRUE(graphics.measure({"100%", large, 25}));
+  const long before = kibibytes_of("VmRSS");
+  for (const double size : sizes) EXPECT_TRUE(graphics.measure({"100%", large, size}));
+  EXPECT_LT(kibibytes_of("VmRSS") - before, 4 << 10);
 }
 
 TEST_F(GraphicsTest, ALongMessageIsWrappedOntoItsPanel) {

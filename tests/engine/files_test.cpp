@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "engine/assets.h"
+#include "engine/painter.h"
 #include "stage.h"
 
 namespace engine {
@@ -450,6 +452,49 @@ TEST_F(Files, AnAbsurdlyLargePictureDoesNotReachTheBackEnd) {
   write("huge.json", with(rig, R"("x": 100)", R"("scaleX": 1e6, "scaleY": 1e6, "rotation": 30)"));
   skeleton("huge.json");
   EXPECT_THAT(draw(), IsEmpty());
+}
+
+// Faint pieces far larger than the canvas, each in a slot of its own, as one file could lay them over a scene. A
+// negative width mirrors them.
+std::string layered_rig(int layers, int width = 3000) {
+  std::ostringstream slots, pieces;
+  for (int layer = 0; layer < layers; ++layer) {
+    const char* comma = layer > 0 ? "," : "";
+    slots << comma << R"({"name": "layer)" << layer
+          << R"(", "bone": "root", "color": "ffffff08", "attachment": "big"})";
+    pieces << comma << R"("layer)" << layer << R"(": {"big": {"width": )" << width << R"(, "height": 3000}})";
+  }
+  return R"({"bones": [{"name": "root"}], "slots": [)" + slots.str() + R"(], "skins": {"default": {)" + pieces.str() +
+         "}}}";
+}
+
+// All the skeletons of a frame share the bound, as the effects alive share theirs; each frame has it whole again.
+TEST_F(Files, TheSkeletonsOfAFrameFillTheCanvasAFewTimesAtTheMostWithOneWarningEach) {
+  write("layers.json", layered_rig(1000));
+  Skeleton* first = skeleton("layers.json");
+  Skeleton* second = skeleton("layers.json");
+  for (int frames = 0; frames < 2; ++frames) {
+    EXPECT_EQ(drawn_fill(), most_skeleton_fill);
+    EXPECT_THAT(notes.warned, ElementsAre("layers.json"));
+  }
+
+  // One drawn after them is left out too, and named; once they are gone it is drawn whole.
+  skeleton();
+  EXPECT_EQ(drawn_fill(), most_skeleton_fill);
+  EXPECT_THAT(notes.warned, ElementsAre("layers.json", "s.json"));
+  first->remove();
+  second->remove();
+  pass(frame);
+  EXPECT_THAT(draw(), ElementsAre("a.png"));
+  EXPECT_EQ(notes.warned.size(), 2U);
+
+  // Mirrored pieces count as much, up to the last whole piece that fits.
+  write("mirrored.json", layered_rig(1000, -3000));
+  skeleton("mirrored.json");
+  const double fill = drawn_fill();
+  EXPECT_LE(fill, most_skeleton_fill);
+  EXPECT_GT(fill, most_skeleton_fill - 1);
+  EXPECT_THAT(notes.warned, ElementsAre("layers.json", "s.json", "mirrored.json"));
 }
 
 TEST_F(Files, AnUnknownAnimationOrAPathOutOfTheFolderIsOnlyAWarning) {

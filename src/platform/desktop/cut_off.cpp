@@ -38,12 +38,6 @@ Frame frame_at(const Header& header) {
   return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate};
 }
 
-std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
-  std::uintmax_t number = 0;
-  while (bytes-- > 0) number = number << 8 | (stream.get() & 0xff);
-  return number;
-}
-
 enum class Mp3 { whole, cut_off, other };
 
 struct Walk {
@@ -95,26 +89,34 @@ std::optional<double> mp3_seconds(std::string_view bytes) {
   return walk.seconds;
 }
 
-bool is_cut_off_font(const std::filesystem::path& file) {
+bool is_cut_off_font(std::string_view bytes) {
   constexpr std::uintmax_t truetype = 0x00010000, spelt_true = 0x74727565, old_truetype = 0x00020000;
   constexpr std::uintmax_t collection = 0x74746366;  // "ttcf"
-  std::ifstream stream(file, std::ios::binary);
-  auto tag = read_big_endian(stream, 4);
+  // None past the end.
+  const auto number_at = [&](std::uintmax_t at, std::size_t length) -> std::optional<std::uintmax_t> {
+    if (at > bytes.size() || bytes.size() - at < length) return std::nullopt;
+    std::uintmax_t number = 0;
+    for (const char byte : bytes.substr(at, length)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+  };
+  std::uintmax_t font = 0;
+  auto tag = number_at(font, 4);
   if (tag == collection) {
-    // Past its version and number of fonts, to the first font, the only one that is opened.
-    stream.ignore(8);
-    stream.seekg(static_cast<std::streamoff>(read_big_endian(stream, 4)));
-    tag = read_big_endian(stream, 4);
+    // The first font, the only one that is opened.
+    const auto first = number_at(12, 4);
+    if (!first) return true;
+    font = *first;
+    tag = number_at(font, 4);
+    if (!tag) return true;
   }
-  if (tag != truetype && tag != spelt_true && tag != old_truetype) return false;
-  auto tables = read_big_endian(stream, 2);
-  stream.ignore(6);
-  std::error_code ignored;
-  const auto size = std::filesystem::file_size(file, ignored);
-  while (tables-- > 0) {
-    stream.ignore(8);  // its name and checksum
-    const auto start = read_big_endian(stream, 4);
-    if (start + read_big_endian(stream, 4) > size) return true;
+  const std::uintmax_t kind = tag.value_or(0);  // 0 for too few bytes, which are no font
+  if (kind != truetype && kind != spelt_true && kind != old_truetype) return false;
+  const auto tables = number_at(font + 4, 2);
+  if (!tables) return true;
+  for (std::uintmax_t table = 0; table < *tables; ++table) {
+    const std::uintmax_t entry = font + 12 + 16 * table;  // its name and checksum first
+    const auto start = number_at(entry + 8, 4), length = number_at(entry + 12, 4);
+    if (!start || !length || *start + *length > bytes.size()) return true;
   }
   return false;
 }

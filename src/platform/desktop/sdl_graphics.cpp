@@ -10,6 +10,7 @@
 #include <new>
 #include <thread>
 
+#include "engine/files.h"
 #include "platform/desktop/bitmap.h"
 #include "platform/desktop/cut_off.h"
 #include "platform/desktop/patches.h"
@@ -251,9 +252,25 @@ std::vector<std::unique_ptr<engine::Texture>> SdlGraphics::decode(std::span<cons
 
 TTF_Font* SdlGraphics::font(const std::filesystem::path& file, double pixel_size) {
   const int size = std::max(static_cast<int>(std::lround(pixel_size)), 1);
-  const auto [entry, is_new] = fonts_.try_emplace({file, size});
-  if (is_new && !is_cut_off_font(file)) entry->second.reset(TTF_OpenFont(file.c_str(), size));
-  return entry->second.get();
+  const auto [entry, is_new] = fonts_.try_emplace(file);
+  Face& face = entry->second;
+  if (is_new) {
+    try {
+      face.bytes = engine::read_file(file, font_limit);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+    if (!is_cut_off_font(face.bytes)) {
+      face.handle.reset(
+          TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, size));
+      face.size = size;
+    }
+    if (!face.handle) face.bytes = {};
+  }
+  if (!face.handle) return nullptr;
+  if (face.size != size && TTF_SetFontSize(face.handle.get(), size) != 0) return nullptr;
+  face.size = size;
+  return face.handle.get();
 }
 
 std::optional<engine::Size> SdlGraphics::measure(const engine::TextLine& line) {

@@ -24,6 +24,9 @@ class SdlGraphics : public engine::Graphics {
   // screen on a display of 7680 by 4320.
   static constexpr long most_tiles_a_quad = 4096;
   static constexpr long most_tiles_a_frame = 16384;
+  // A font is held whole while it is open, and the font library copies some of its tables several times over: one of
+  // this size takes 27 MB. The game's own are 96 to 140 KB.
+  static constexpr std::size_t font_limit = 4 << 20;
 
   explicit SdlGraphics(SDL_Renderer* renderer = nullptr, SDL_Rect viewport = {0, 0, 768, 1024},
                        engine::Console* console = nullptr);
@@ -43,6 +46,12 @@ class SdlGraphics : public engine::Graphics {
   void draw(const engine::Batch& batch) override;
 
  private:
+  struct Face {
+    std::string bytes;  // which it reads for as long as it is open
+    Owned<TTF_Font, TTF_CloseFont> handle;
+    int size = 0;  // that it is set to
+  };
+
   TTF_Font* font(const std::filesystem::path& file, double pixel_size);  // null when broken
   void render(SDL_Texture* texture, SDL_BlendMode blend);  // draws the quads in `vertices_`, and empties it
   bool take_tiles(const std::string& file, long tiles);    // false if they are too many
@@ -50,8 +59,8 @@ class SdlGraphics : public engine::Graphics {
 
   SDL_Renderer* renderer_;
   SDL_Rect viewport_;
-  std::map<std::pair<std::filesystem::path, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
-  std::vector<SDL_Vertex> vertices_;  // kept between batches for their room
+  std::map<std::filesystem::path, Face> fonts_;  // one a file, set to each size as it is asked for
+  std::vector<SDL_Vertex> vertices_;             // kept between batches for their room
   std::vector<int> indices_;
   engine::Console* console_;
   long tiles_ = 0;  // in this frame
