@@ -23,6 +23,22 @@ std::string silent_mp3(double seconds) {
   return file;
 }
 
+// Silent frames of 24 bytes, at 8 kbps and 24 kHz: the smallest a frame can be.
+std::string smallest_frames(std::size_t bytes) {
+  const std::string frame = std::string("\xff\xf3\x14\xc4", 4) + std::string(20, '\0');
+  std::string frames;
+  frames.reserve(bytes + frame.size());
+  while (frames.size() < bytes) frames += frame;
+  return frames;
+}
+
+// An ID3v2 tag of the given version around `body`, whose size is told seven bits a byte.
+std::string id3_tag(const std::string& body, char major = 3, char minor = 0, char flags = 0) {
+  std::string size;
+  for (int shift = 21; shift >= 0; shift -= 7) size += static_cast<char>(body.size() >> shift & 0x7f);
+  return std::string("ID3") + major + minor + flags + size + body;
+}
+
 class Bits {
  public:
   void put(std::uint64_t value, int count) {
@@ -209,6 +225,43 @@ TEST_F(SpeakersTest, AnEffectMayEndInAClosingTag) {
   EXPECT_EQ(speakers->preload(write_file(scratch / "cut.mp3", tagged.substr(0, tagged.size() - 1))),
             "not a readable sound");
   EXPECT_EQ(speakers->preload(write_file(scratch / "followed.mp3", tagged + "TAG")), "not a readable sound");
+}
+
+// A decoder looks for frames inside tags too, so the minute of frames in each tag here would play if it were given the
+// whole file: one 128 kbps frame and a tag between two of them, or a tag of a version that is none.
+TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
+  const auto speakers = open();
+  const std::string frame = std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  const std::string minute = smallest_frames(60 * 24000 / 576 * 24);
+  const std::pair<std::string, const char*> files[] = {
+      {frame + id3_tag(minute) + frame, ""},
+      {id3_tag(minute, '\xff') + frame, "not a readable sound"},
+  };
+  for (engine::SoundId id = 1; const auto& [content, why] : files) {
+    const auto file = write_file(scratch / (std::to_string(id) + ".mp3"), content);
+    EXPECT_EQ(speakers->play(id, file, false), why) << id;
+    for (int waited = 0; waited < 100 && speakers->is_playing(id); ++waited) SDL_Delay(100);
+    EXPECT_FALSE(speakers->is_playing(id)) << id << ": the hidden minute plays";
+    ++id;
+  }
+}
+
+// The last has its size written in plain bytes, not seven bits a byte.
+TEST_F(SpeakersTest, AnEffectMayBeginWithATagOfAKnownVersionOnly) {
+  const auto speakers = open();
+  const std::string body(100, 'x');
+  const std::pair<std::string, const char*> tags[] = {
+      {id3_tag(body, 2), ""},
+      {id3_tag(body, 3), ""},
+      {id3_tag(body, 4), ""},
+      {id3_tag(body, 5), "not a readable sound"},
+      {id3_tag(body, 4, '\xff'), "not a readable sound"},
+      {id3_tag(std::string(128, 'x'), 4).replace(8, 2, std::string("\0\x80", 2)), "not a readable sound"},
+  };
+  for (int i = 0; const auto& [tag, why] : tags) {
+    const auto file = write_file(scratch / (std::to_string(i++) + ".mp3"), tag + read_file(effect));
+    EXPECT_EQ(speakers->preload(file), why) << i - 1;
+  }
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {

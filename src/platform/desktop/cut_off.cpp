@@ -1,9 +1,12 @@
 #include "platform/desktop/cut_off.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -11,9 +14,11 @@ namespace {
 
 using Header = std::array<unsigned char, 10>;  // long enough for a tag's; a frame's takes four bytes
 
-// 0 when the bytes begin no ID3v2 tag.
+// 0 when the bytes begin no ID3v2 tag of a known version: 2.2, 2.3 or 2.4, whose size is seven bits a byte.
 int tag_length(const Header& header) {
   if (header[0] != 'I' || header[1] != 'D' || header[2] != '3') return 0;
+  if (header[3] < 2 || header[3] > 4 || header[4] == 0xff) return 0;
+  if (std::ranges::any_of(std::span(header).subspan(6), [](unsigned char byte) { return byte >= 0x80; })) return 0;
   return 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
 }
 
@@ -51,7 +56,8 @@ struct Walk {
   double seconds = 0;
 };
 
-Walk follow_frames(std::istream& stream) {
+// With `frames`, the frames alone are copied there, without the tags.
+Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
   Walk walk;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
@@ -65,7 +71,14 @@ Walk follow_frames(std::istream& stream) {
     const Frame frame = frame_at(header);
     const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
     if (rest < 0) return {Mp3::other};
-    if (stream.ignore(rest).gcount() < rest) return {Mp3::cut_off};
+    if (frames && frame.bytes > 0) {
+      frames->append(reinterpret_cast<const char*>(header.data()), header.size());
+      const auto at = frames->size();
+      frames->resize(at + rest);
+      if (stream.read(frames->data() + at, rest).gcount() < rest) return {Mp3::cut_off};
+    } else if (stream.ignore(rest).gcount() < rest) {
+      return {Mp3::cut_off};
+    }
     walk.seconds += frame.seconds;
   }
   if (stream.gcount() > 0) return {Mp3::cut_off};
@@ -87,12 +100,15 @@ bool is_cut_off_mp3(const std::filesystem::path& file) {
   return follow_frames(stream).kind == Mp3::cut_off;
 }
 
-std::optional<double> mp3_seconds(std::string_view bytes) {
+std::optional<Mp3Frames> mp3_frames(std::string_view bytes) {
   Bytes buffer(bytes);
   std::istream stream(&buffer);
-  const Walk walk = follow_frames(stream);
+  Mp3Frames mp3;
+  mp3.frames.reserve(bytes.size());
+  const Walk walk = follow_frames(stream, &mp3.frames);
   if (walk.kind != Mp3::whole) return std::nullopt;
-  return walk.seconds;
+  mp3.seconds = walk.seconds;
+  return mp3;
 }
 
 bool is_cut_off_font(const std::filesystem::path& file) {

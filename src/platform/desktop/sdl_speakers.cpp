@@ -146,17 +146,18 @@ class SdlSpeakers : public engine::Speakers {
       } catch (const std::exception&) {
         bytes.clear();  // not there, a folder or a pipe: no frames, so not a readable sound
       }
-      const std::optional<double> seconds = mp3_seconds(bytes);
-      effect.bytes = seconds.value_or(0) * bytes_per_second_;
+      std::optional<Mp3Frames> mp3 = mp3_frames(bytes);
+      effect.bytes = mp3 ? mp3->seconds * bytes_per_second_ : 0;
       if (too_long || effect.bytes > largest_effect) {
         effect.refused = "too long for an effect";
         effect.bytes = 0;
-      } else if (!seconds) {
+      } else if (!mp3) {
         effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
       } else if (!make_room(effect.bytes)) {
         return {nullptr, "too large for the memory left for sounds"};
       } else {
-        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(bytes));
+        // Only the frames that were counted, so that no frames hidden in a tag are decoded.
+        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(mp3->frames));
       }
       known = effects_.emplace(file, std::move(effect)).first;
     }
