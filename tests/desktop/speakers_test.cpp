@@ -249,11 +249,12 @@ TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
 // The last has its size written in plain bytes, not seven bits a byte.
 TEST_F(SpeakersTest, AnEffectMayBeginWithATagOfAKnownVersionOnly) {
   const auto speakers = open();
-  const std::string body(100, 'x');
+  const std::string body(100, 'x'), footer = "3DI\x04" + std::string("\x00\x10\x00\x00\x00\x64", 6);
   const std::pair<std::string, const char*> tags[] = {
       {id3_tag(body, 2), ""},
       {id3_tag(body, 3), ""},
       {id3_tag(body, 4), ""},
+      {id3_tag(body, 4, 0, 0x10) + footer, ""},
       {id3_tag(body, 5), "not a readable sound"},
       {id3_tag(body, 4, '\xff'), "not a readable sound"},
       {id3_tag(std::string(128, 'x'), 4).replace(8, 2, std::string("\0\x80", 2)), "not a readable sound"},

@@ -16,10 +16,12 @@ using Header = std::array<unsigned char, 10>;  // long enough for a tag's; a fra
 
 // 0 when the bytes begin no ID3v2 tag of a known version: 2.2, 2.3 or 2.4, whose size is seven bits a byte.
 int tag_length(const Header& header) {
+  constexpr int has_footer = 0x10, footer = 10;  // of version 2.4 only
   if (header[0] != 'I' || header[1] != 'D' || header[2] != '3') return 0;
   if (header[3] < 2 || header[3] > 4 || header[4] == 0xff) return 0;
   if (std::ranges::any_of(std::span(header).subspan(6), [](unsigned char byte) { return byte >= 0x80; })) return 0;
-  return 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
+  const int length = 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
+  return header[3] == 4 && header[5] & has_footer ? length + footer : length;
 }
 
 struct Frame {
