@@ -39,6 +39,15 @@ std::string id3_tag(const std::string& body, char major = 3, char minor = 0, cha
   return std::string("ID3") + major + minor + flags + size + body;
 }
 
+// Bytes read by this process so far, from the file or the cache alike.
+std::uint64_t bytes_read() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value && name != "rchar:") continue;
+  return value;
+}
+
 class Bits {
  public:
   void put(std::uint64_t value, int count) {
@@ -263,6 +272,23 @@ TEST_F(SpeakersTest, AnEffectMayBeginWithATagOfAKnownVersionOnly) {
     const auto file = write_file(scratch / (std::to_string(i++) + ".mp3"), tag + read_file(effect));
     EXPECT_EQ(speakers->preload(file), why) << i - 1;
   }
+}
+
+// Each screen asks again for music that is not playing, and its frames are walked on the frame.
+TEST_F(SpeakersTest, MusicIsWalkedOnlyWithinItsLimitAndOnceWhenRefused) {
+  const auto speakers = open();
+  const auto large = write_file(scratch / "large.mp3", smallest_frames(largest_music + 1));
+  const auto cut = write_file(scratch / "cut.mp3", smallest_frames(1 << 20).substr(0, (1 << 20) - 1));
+  std::uint64_t before = bytes_read();
+  EXPECT_EQ(speakers->play_music(large), "too long for music");
+  EXPECT_LT(bytes_read() - before, 1 << 16) << "walked";
+
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  before = bytes_read();
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  EXPECT_LT(bytes_read() - before, 1 << 16) << "walked again";
+  write_file(cut, smallest_frames(1 << 20));
+  EXPECT_EQ(speakers->play_music(cut), "") << "once mended";
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {

@@ -83,11 +83,21 @@ class SdlSpeakers : public engine::Speakers {
     return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
 
+  // Music streams, but its frames are walked on the frame to see that it is not cut off: so the walk is kept short by
+  // the music's size, and a refused file is not walked again while it stays as it was, though each screen asks again.
   std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
     const std::lock_guard lock(turn);
-    music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0 ? "" : unreadable;
+    music_.reset();
+    std::error_code no_size, no_time;
+    const Version version{file, fs::file_size(file, no_size), fs::last_write_time(file, no_time)};
+    if (!no_size && version.size > largest_music) return "too long for music";
+    const bool known = !no_size && !no_time;
+    if (known && version == refused_music_) return unreadable;
+    if (!is_cut_off_mp3(file)) music_.reset(Mix_LoadMUS(file.c_str()));
+    if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
+    if (known) refused_music_ = version;
+    return unreadable;
   }
 
   bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
@@ -121,6 +131,12 @@ class SdlSpeakers : public engine::Speakers {
     double bytes = 0;               // decoded, as its frames foretell
     bool asked_for = false;         // since the last trim
     std::uint64_t asked = 0;        // when it was last asked for
+  };
+  struct Version {
+    fs::path file;
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const Version&) const = default;
   };
   // What a channel was last given, which may have run out since.
   struct Channel {
@@ -226,6 +242,7 @@ class SdlSpeakers : public engine::Speakers {
   double bytes_per_second_ = bytes_per_second();
   std::vector<Channel> channels_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
+  Version refused_music_;
   int effects_volume_ = MIX_MAX_VOLUME;
 };
 
