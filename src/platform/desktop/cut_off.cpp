@@ -27,6 +27,7 @@ int tag_length(const Header& header) {
 struct Frame {
   int bytes = 0;  // none when the bytes begin no layer III frame
   double seconds = 0;
+  int kind = 0;  // its version and sample rate
 };
 
 Frame frame_at(const Header& header) {
@@ -42,7 +43,8 @@ Frame frame_at(const Header& header) {
   if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return {};
   const int samples = version == mpeg1 ? 1152 : 576;
   const int padding = header[2] >> 1 & 1;
-  return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate};
+  return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate,
+          (header[1] & 0xfe) << 8 | (header[2] & 0x0c)};
 }
 
 std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
@@ -58,10 +60,13 @@ struct Walk {
   double seconds = 0;
 };
 
-// With `frames`, the frames alone are copied there, without the tags.
+// With `frames`, the frames alone are copied there, without the tags. Frames of another kind than the first are not
+// taken for frames: a decoder takes a frame that the next does not match for bytes that only look like one, and looks
+// for frames inside it.
 Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
   Walk walk;
+  int kind = 0;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
     if (std::string_view(reinterpret_cast<const char*>(header.data()), 3) == "TAG") {
       if (stream.ignore(closing_tag - std::ssize(header)).gcount() < closing_tag - std::ssize(header)) {
@@ -73,6 +78,8 @@ Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
     const Frame frame = frame_at(header);
     const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
     if (rest < 0) return {Mp3::other};
+    if (frame.bytes > 0 && kind == 0) kind = frame.kind;
+    if (frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
     if (frames && frame.bytes > 0) {
       frames->append(reinterpret_cast<const char*>(header.data()), header.size());
       const auto at = frames->size();
