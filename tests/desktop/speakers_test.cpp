@@ -255,17 +255,22 @@ TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
   }
 }
 
-// A decoder that finds the next frame of another sample rate takes the first for bytes that only look like a frame,
-// and looks inside it: there, a 320 kbps frame holds more than a second of small ones.
+// A decoder that finds the next frame of another sample rate, or of stereo after mono, takes the first for bytes that
+// only look like a frame, and looks inside it: there, a 320 kbps frame holds more than a second of small ones.
 TEST_F(SpeakersTest, FramesHiddenInAFrameThatTheNextDoesNotMatchAreNotDecoded) {
   const auto speakers = open();
-  const std::string small = smallest_frames(24);
   std::string large = std::string("\xff\xfb\xe8\xc4", 4) + std::string(1436, '\0');
   large.replace(32, 1392, smallest_frames(1392));
-  const auto file = write_file(scratch / "hidden.mp3", large + small);
-  EXPECT_EQ(speakers->play(1, file, false), "not a readable sound");
-  const auto matching = write_file(scratch / "matching.mp3", large + large);
-  EXPECT_EQ(speakers->play(2, matching, false), "");
+  const std::string stereo = std::string("\xff\xfb\xe8\x04", 4) + std::string(1436, '\0');
+  const std::pair<std::string, const char*> files[] = {
+      {large + smallest_frames(24), "not a readable sound"},
+      {large + stereo, "not a readable sound"},
+      {large + large, ""},
+  };
+  for (engine::SoundId id = 1; const auto& [content, why] : files) {
+    EXPECT_EQ(speakers->play(id, write_file(scratch / (std::to_string(id) + ".mp3"), content), false), why) << id;
+    ++id;
+  }
 }
 
 // The last has its size written in plain bytes, not seven bits a byte.

@@ -27,7 +27,7 @@ int tag_length(const Header& header) {
 struct Frame {
   int bytes = 0;  // none when the bytes begin no layer III frame
   double seconds = 0;
-  int kind = 0;  // its version and sample rate
+  int kind = 0;  // its version, its sample rate and whether it is mono
 };
 
 Frame frame_at(const Header& header) {
@@ -43,8 +43,9 @@ Frame frame_at(const Header& header) {
   if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return {};
   const int samples = version == mpeg1 ? 1152 : 576;
   const int padding = header[2] >> 1 & 1;
+  const int mono = header[3] >> 6 == 3;
   return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate,
-          (header[1] & 0xfe) << 8 | (header[2] & 0x0c)};
+          (header[1] & 0xfe) << 8 | (header[2] & 0x0c) | mono};
 }
 
 std::uintmax_t read_big_endian(std::istream& stream, int bytes) {
