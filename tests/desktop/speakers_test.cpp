@@ -309,6 +309,16 @@ TEST_F(SpeakersTest, MusicIsWalkedOnlyWithinItsLimitAndOnceWhenRefused) {
   EXPECT_EQ(speakers->play_music(cut), "") << "once mended";
 }
 
+// Music is not copied for its decoder, so its frames may change kind, as in pieces joined together; it must still end
+// with a whole frame.
+TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefusedWhenCutOff) {
+  const auto speakers = open();
+  const std::string joined = smallest_frames(2400) + std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "");
+  const auto cut = write_file(scratch / "cut.mp3", joined.substr(0, joined.size() - 1));
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+}
+
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {
   const auto speakers = open();
   for (engine::SoundId id = 1; id <= 40; ++id) EXPECT_EQ(speakers->play(id, effect, true), "");

@@ -61,9 +61,9 @@ struct Walk {
   double seconds = 0;
 };
 
-// With `frames`, the frames alone are copied there, without the tags. Frames of another kind than the first are not
+// With `frames`, the frames alone are copied there, without the tags, and frames of another kind than the first are not
 // taken for frames: a decoder takes a frame that the next does not match for bytes that only look like one, and looks
-// for frames inside it.
+// for frames inside it. Without, frames of any kind are followed to the end, as a stream that is not copied may hold.
 Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
   Walk walk;
@@ -80,7 +80,7 @@ Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
     const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
     if (rest < 0) return {Mp3::other};
     if (frame.bytes > 0 && kind == 0) kind = frame.kind;
-    if (frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
+    if (frames && frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
     if (frames && frame.bytes > 0) {
       frames->append(reinterpret_cast<const char*>(header.data()), header.size());
       const auto at = frames->size();
