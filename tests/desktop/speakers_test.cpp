@@ -309,6 +309,28 @@ TEST_F(SpeakersTest, MusicIsWalkedOnlyWithinItsLimitAndOnceWhenRefused) {
   EXPECT_EQ(speakers->play_music(cut), "") << "once mended";
 }
 
+// A copy that keeps the time of its source, as most do, may mend a file without changing its size or its time.
+TEST_F(SpeakersTest, RefusedMusicIsTriedAgainOnceMendedThoughItsSizeAndTimeAreAsBefore) {
+  const auto speakers = open();
+  const std::string whole = smallest_frames(1 << 20);
+  std::string cut = whole;
+  cut[cut.size() - 22] = '\x24';  // the last frame, told to be twice as long
+  const auto file = write_file(scratch / "music.mp3", cut);
+  const auto written = fs::last_write_time(file);
+  EXPECT_EQ(speakers->play_music(file), "not a readable sound");
+
+  const auto changed = [](const fs::path& file) {
+    struct stat info {};
+    stat(file.c_str(), &info);
+    return std::pair(info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+  };
+  // The clock of files moves in steps of a few milliseconds.
+  for (const auto probe = scratch / "probe"; changed(write_file(probe, "x")) <= changed(file);) continue;
+  write_file(file, whole);
+  fs::last_write_time(file, written);
+  EXPECT_EQ(speakers->play_music(file), "");
+}
+
 // Music is not copied for its decoder, so its frames may change kind, as in pieces joined together; it must still end
 // with a whole frame.
 TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefusedWhenCutOff) {

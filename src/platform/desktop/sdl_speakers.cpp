@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,10 +90,10 @@ class SdlSpeakers : public engine::Speakers {
     const MutedStderr muted;
     const std::lock_guard lock(turn);
     music_.reset();
-    std::error_code no_size, no_time;
-    const Version version{file, fs::file_size(file, no_size), fs::last_write_time(file, no_time)};
-    if (!no_size && version.size > largest_music) return "too long for music";
-    const bool known = !no_size && !no_time;
+    struct stat info {};
+    const bool known = stat(file.c_str(), &info) == 0;
+    if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
+    const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     if (known && version == refused_music_) return unreadable;
     if (!is_cut_off_mp3(file)) music_.reset(Mix_LoadMUS(file.c_str()));
     if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
@@ -132,10 +133,14 @@ class SdlSpeakers : public engine::Speakers {
     bool asked_for = false;         // since the last trim
     std::uint64_t asked = 0;        // when it was last asked for
   };
+  // A file as it stands. Any write, or change of mode, moves its ctime, which a copy cannot set back as it can the
+  // time it was written.
   struct Version {
-    fs::path file;
-    std::uintmax_t size = 0;
-    fs::file_time_type written;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t changed = 0;
+    long changed_ns = 0;
     bool operator==(const Version&) const = default;
   };
   // What a channel was last given, which may have run out since.
