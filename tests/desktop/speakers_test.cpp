@@ -149,15 +149,17 @@ TEST_F(SpeakersTest, BrokenFilesAreRefused) {
   }
 }
 
-// Nor may a pipe put in an effect's place hold the game waiting for a writer.
-TEST_F(SpeakersTest, APipeOrAFolderInAnEffectsPlaceIsRefusedAtOnce) {
+// Nor may a pipe put in a sound's place hold the game waiting for a writer.
+TEST_F(SpeakersTest, APipeOrAFolderInASoundsPlaceIsRefusedAtOnce) {
   const fs::path pipe = scratch / "pipe.mp3";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const auto refused_at_once = [&] {
     alarm(10);
     const auto speakers = open();
     const bool refused = speakers->preload(pipe) == "not a readable sound" &&
-                         speakers->preload(scratch.path()) == "not a readable sound";
+                         speakers->preload(scratch.path()) == "not a readable sound" &&
+                         speakers->play_music(pipe) == "not a readable sound" &&
+                         speakers->play_music(scratch.path()) == "not a readable sound";
     std::exit(refused ? 0 : 1);
   };
   EXPECT_EXIT(refused_at_once(), testing::ExitedWithCode(0), "");

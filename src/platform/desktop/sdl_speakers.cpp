@@ -92,6 +92,7 @@ class SdlSpeakers : public engine::Speakers {
     music_.reset();
     struct stat info {};
     const bool known = stat(file.c_str(), &info) == 0;
+    if (known && !S_ISREG(info.st_mode)) return unreadable;  // a pipe would hold the game waiting for a writer
     if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
     const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     if (known && version == refused_music_) return unreadable;
