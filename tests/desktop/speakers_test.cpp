@@ -246,7 +246,7 @@ TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
   const std::string minute = smallest_frames(60 * 24000 / 576 * 24);
   const std::pair<std::string, const char*> files[] = {
       {frame + id3_tag(minute) + frame, ""},
-      {id3_tag(minute, '\xff') + frame, "not a readable sound"},
+      {id3_tag(minute, '\xff') + frame + frame, "not a readable sound"},
   };
   for (engine::SoundId id = 1; const auto& [content, why] : files) {
     const auto file = write_file(scratch / (std::to_string(id) + ".mp3"), content);
