@@ -25,6 +25,9 @@ def tag(major, flags=0, body=small):
 open(sys.argv[1] + 'tag_inside.mp3', 'wb').write(frame + tag(3) + frame)
 open(sys.argv[1] + 'tag_leading.mp3', 'wb').write(tag(2) + frame * 2 + b'TAG' + bytes(125))
 open(sys.argv[1] + 'tag_footer.mp3', 'wb').write(tag(4, 0x10) + b'3DI' + tag(4, 0x10)[3:10] + frame * 2)
+# And a large frame holding small ones, which a decoder looks into when the next frame does not match it.
+large = b'\xff\xfb\xe8\xc4' + bytes(28) + small + bytes(1436 - 28 - len(small))
+open(sys.argv[1] + 'frame_inside.mp3', 'wb').write(large + large)
 END
 cp build/assets/*.[tT][tT][fF] build-fuzz/corpus/font/
 { printf true && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_true.ttf
