@@ -243,7 +243,7 @@ TEST_F(SpeakersTest, AnEffectMayEndInAClosingTag) {
 TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
   const auto speakers = open();
   const std::string frame = std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
-  const std::string minute = smallest_frames(60 * 24000 / 576 * 24);
+  const std::string minute = smallest_frames(std::size_t{60 * 24000 / 576} * 24);  // frames of 576 samples at 24 kHz
   const std::pair<std::string, const char*> files[] = {
       {frame + id3_tag(minute) + frame, ""},
       {id3_tag(minute, '\xff') + frame + frame, "not a readable sound"},
