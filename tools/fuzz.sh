@@ -1,7 +1,7 @@
 #!/bin/bash
-# Fuzzes the loaders of atlas, skeleton, particle, picture, font and store files and the walk over an MP3's frames, each
-# for SECONDS, under AddressSanitizer and UBSan. Inputs that fail are kept in build-fuzz/findings/. To repeat one, give
-# it to its program.
+# Fuzzes the loaders of atlas, skeleton, particle, picture, font and store files and the walk over an MP3's frames, the
+# last against what the decoder makes of them, each for SECONDS, under AddressSanitizer and UBSan. Inputs that fail
+# are kept in build-fuzz/findings/. To repeat one, give it to its program.
 #
 #   [JOBS=2] tools/fuzz.sh [SECONDS] [KIND...]      (default: 60, every kind)
 set -euo pipefail
@@ -16,6 +16,19 @@ mkdir -p build-fuzz/findings build-fuzz/corpus/{atlas,font,json,mp3,plist,png,st
 cp build/assets/*.plist build-fuzz/corpus/plist/
 find build/assets/ -name '*.png' -size -6k -exec cp {} build-fuzz/corpus/png/ \;
 find build/assets/ -name '*.mp3' -size -8k -exec cp {} build-fuzz/corpus/mp3/ \;
+# The baked sounds have no tags: so tags of each place and version, holding frames that must not be decoded.
+python3 - build-fuzz/corpus/mp3/ <<'END'
+import sys
+frame, small = b'\xff\xfb\x90\xc4' + bytes(413), (b'\xff\xf3\x14\xc4' + bytes(20)) * 40
+def tag(major, flags=0, body=small):
+    return b'ID3' + bytes([major, 0, flags]) + bytes(len(body) >> shift & 0x7f for shift in (21, 14, 7, 0)) + body
+open(sys.argv[1] + 'tag_inside.mp3', 'wb').write(frame + tag(3) + frame)
+open(sys.argv[1] + 'tag_leading.mp3', 'wb').write(tag(2) + frame * 2 + b'TAG' + bytes(125))
+open(sys.argv[1] + 'tag_footer.mp3', 'wb').write(tag(4, 0x10) + b'3DI' + tag(4, 0x10)[3:10] + frame * 2)
+# And a large frame holding small ones, which a decoder looks into when the next frame does not match it.
+large = b'\xff\xfb\xe8\xc4' + bytes(28) + small + bytes(1436 - 28 - len(small))
+open(sys.argv[1] + 'frame_inside.mp3', 'wb').write(large + large)
+END
 cp build/assets/*.[tT][tT][fF] build-fuzz/corpus/font/
 { printf true && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_true.ttf
 { printf '\0\2\0\0' && tail -c +5 build/assets/arial.ttf; } >build-fuzz/corpus/font/tagged_old.ttf

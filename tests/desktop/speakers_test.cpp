@@ -23,6 +23,31 @@ std::string silent_mp3(double seconds) {
   return file;
 }
 
+// Silent frames of 24 bytes, at 8 kbps and 24 kHz: the smallest a frame can be.
+std::string smallest_frames(std::size_t bytes) {
+  const std::string frame = std::string("\xff\xf3\x14\xc4", 4) + std::string(20, '\0');
+  std::string frames;
+  frames.reserve(bytes + frame.size());
+  while (frames.size() < bytes) frames += frame;
+  return frames;
+}
+
+// An ID3v2 tag of the given version around `body`, whose size is told seven bits a byte.
+std::string id3_tag(const std::string& body, char major = 3, char minor = 0, char flags = 0) {
+  std::string size;
+  for (int shift = 21; shift >= 0; shift -= 7) size += static_cast<char>(body.size() >> shift & 0x7f);
+  return std::string("ID3") + major + minor + flags + size + body;
+}
+
+// Bytes read by this process so far, from the file or the cache alike.
+std::uint64_t bytes_read() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value && name != "rchar:") continue;
+  return value;
+}
+
 class Bits {
  public:
   void put(std::uint64_t value, int count) {
@@ -124,15 +149,17 @@ TEST_F(SpeakersTest, BrokenFilesAreRefused) {
   }
 }
 
-// Nor may a pipe put in an effect's place hold the game waiting for a writer.
-TEST_F(SpeakersTest, APipeOrAFolderInAnEffectsPlaceIsRefusedAtOnce) {
+// Nor may a pipe put in a sound's place hold the game waiting for a writer.
+TEST_F(SpeakersTest, APipeOrAFolderInASoundsPlaceIsRefusedAtOnce) {
   const fs::path pipe = scratch / "pipe.mp3";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const auto refused_at_once = [&] {
     alarm(10);
     const auto speakers = open();
     const bool refused = speakers->preload(pipe) == "not a readable sound" &&
-                         speakers->preload(scratch.path()) == "not a readable sound";
+                         speakers->preload(scratch.path()) == "not a readable sound" &&
+                         speakers->play_music(pipe) == "not a readable sound" &&
+                         speakers->play_music(scratch.path()) == "not a readable sound";
     std::exit(refused ? 0 : 1);
   };
   EXPECT_EXIT(refused_at_once(), testing::ExitedWithCode(0), "");
@@ -209,6 +236,111 @@ TEST_F(SpeakersTest, AnEffectMayEndInAClosingTag) {
   EXPECT_EQ(speakers->preload(write_file(scratch / "cut.mp3", tagged.substr(0, tagged.size() - 1))),
             "not a readable sound");
   EXPECT_EQ(speakers->preload(write_file(scratch / "followed.mp3", tagged + "TAG")), "not a readable sound");
+}
+
+// A decoder looks for frames inside tags too, so the minute of frames in each tag here would play if it were given the
+// whole file: one 128 kbps frame and a tag between two of them, or a tag of a version that is none.
+TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
+  const auto speakers = open();
+  const std::string frame = std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  const std::string minute = smallest_frames(std::size_t{60 * 24000 / 576} * 24);  // frames of 576 samples at 24 kHz
+  const std::pair<std::string, const char*> files[] = {
+      {frame + id3_tag(minute) + frame, ""},
+      {id3_tag(minute, '\xff') + frame + frame, "not a readable sound"},
+  };
+  for (engine::SoundId id = 1; const auto& [content, why] : files) {
+    const auto file = write_file(scratch / (std::to_string(id) + ".mp3"), content);
+    EXPECT_EQ(speakers->play(id, file, false), why) << id;
+    for (int waited = 0; waited < 100 && speakers->is_playing(id); ++waited) SDL_Delay(100);
+    EXPECT_FALSE(speakers->is_playing(id)) << id << ": the hidden minute plays";
+    ++id;
+  }
+}
+
+// A decoder that finds the next frame of another sample rate, or of stereo after mono, takes the first for bytes that
+// only look like a frame, and looks inside it: there, a 320 kbps frame holds more than a second of small ones.
+TEST_F(SpeakersTest, FramesHiddenInAFrameThatTheNextDoesNotMatchAreNotDecoded) {
+  const auto speakers = open();
+  std::string large = std::string("\xff\xfb\xe8\xc4", 4) + std::string(1436, '\0');
+  large.replace(32, 1392, smallest_frames(1392));
+  const std::string stereo = std::string("\xff\xfb\xe8\x04", 4) + std::string(1436, '\0');
+  const std::pair<std::string, const char*> files[] = {
+      {large + smallest_frames(24), "not a readable sound"},
+      {large + stereo, "not a readable sound"},
+      {large + large, ""},
+  };
+  for (engine::SoundId id = 1; const auto& [content, why] : files) {
+    EXPECT_EQ(speakers->play(id, write_file(scratch / (std::to_string(id) + ".mp3"), content), false), why) << id;
+    ++id;
+  }
+}
+
+// The last has its size written in plain bytes, not seven bits a byte.
+TEST_F(SpeakersTest, AnEffectMayBeginWithATagOfAKnownVersionOnly) {
+  const auto speakers = open();
+  const std::string body(100, 'x'), footer = "3DI\x04" + std::string("\x00\x10\x00\x00\x00\x64", 6);
+  const std::pair<std::string, const char*> tags[] = {
+      {id3_tag(body, 2), ""},
+      {id3_tag(body, 3), ""},
+      {id3_tag(body, 4), ""},
+      {id3_tag(body, 4, 0, 0x10) + footer, ""},
+      {id3_tag(body, 5), "not a readable sound"},
+      {id3_tag(body, 4, '\xff'), "not a readable sound"},
+      {id3_tag(std::string(128, 'x'), 4).replace(8, 2, std::string("\0\x80", 2)), "not a readable sound"},
+  };
+  for (int i = 0; const auto& [tag, why] : tags) {
+    const auto file = write_file(scratch / (std::to_string(i++) + ".mp3"), tag + read_file(effect));
+    EXPECT_EQ(speakers->preload(file), why) << i - 1;
+  }
+}
+
+// Each screen asks again for music that is not playing, and its frames are walked on the frame.
+TEST_F(SpeakersTest, MusicIsWalkedOnlyWithinItsLimitAndOnceWhenRefused) {
+  const auto speakers = open();
+  const auto large = write_file(scratch / "large.mp3", smallest_frames(largest_music + 1));
+  const auto cut = write_file(scratch / "cut.mp3", smallest_frames(1 << 20).substr(0, (1 << 20) - 1));
+  std::uint64_t before = bytes_read();
+  EXPECT_EQ(speakers->play_music(large), "too long for music");
+  EXPECT_LT(bytes_read() - before, 1 << 16) << "walked";
+
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  before = bytes_read();
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  EXPECT_LT(bytes_read() - before, 1 << 16) << "walked again";
+  write_file(cut, smallest_frames(1 << 20));
+  EXPECT_EQ(speakers->play_music(cut), "") << "once mended";
+}
+
+// A copy that keeps the time of its source, as most do, may mend a file without changing its size or its time.
+TEST_F(SpeakersTest, RefusedMusicIsTriedAgainOnceMendedThoughItsSizeAndTimeAreAsBefore) {
+  const auto speakers = open();
+  const std::string whole = smallest_frames(1 << 20);
+  std::string cut = whole;
+  cut[cut.size() - 22] = '\x24';  // the last frame, told to be twice as long
+  const auto file = write_file(scratch / "music.mp3", cut);
+  const auto written = fs::last_write_time(file);
+  EXPECT_EQ(speakers->play_music(file), "not a readable sound");
+
+  const auto changed = [](const fs::path& file) {
+    struct stat info {};
+    stat(file.c_str(), &info);
+    return std::pair(info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+  };
+  // The clock of files moves in steps of a few milliseconds.
+  for (const auto probe = scratch / "probe"; changed(write_file(probe, "x")) <= changed(file);) continue;
+  write_file(file, whole);
+  fs::last_write_time(file, written);
+  EXPECT_EQ(speakers->play_music(file), "");
+}
+
+// Music is not copied for its decoder, so its frames may change kind, as in pieces joined together; it must still end
+// with a whole frame.
+TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefusedWhenCutOff) {
+  const auto speakers = open();
+  const std::string joined = smallest_frames(2400) + std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "");
+  const auto cut = write_file(scratch / "cut.mp3", joined.substr(0, joined.size() - 1));
+  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {

@@ -1,9 +1,12 @@
 #include "platform/desktop/cut_off.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -11,15 +14,20 @@ namespace {
 
 using Header = std::array<unsigned char, 10>;  // long enough for a tag's; a frame's takes four bytes
 
-// 0 when the bytes begin no ID3v2 tag.
+// 0 when the bytes begin no ID3v2 tag of a known version: 2.2, 2.3 or 2.4, whose size is seven bits a byte.
 int tag_length(const Header& header) {
+  constexpr int has_footer = 0x10, footer = 10;  // of version 2.4 only
   if (header[0] != 'I' || header[1] != 'D' || header[2] != '3') return 0;
-  return 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
+  if (header[3] < 2 || header[3] > 4 || header[4] == 0xff) return 0;
+  if (std::ranges::any_of(std::span(header).subspan(6), [](unsigned char byte) { return byte >= 0x80; })) return 0;
+  const int length = 10 + (header[6] << 21 | header[7] << 14 | header[8] << 7 | header[9]);
+  return header[3] == 4 && header[5] & has_footer ? length + footer : length;
 }
 
 struct Frame {
   int bytes = 0;  // none when the bytes begin no layer III frame
   double seconds = 0;
+  int kind = 0;  // its version, its sample rate and whether it is mono
 };
 
 Frame frame_at(const Header& header) {
@@ -35,7 +43,9 @@ Frame frame_at(const Header& header) {
   if (header[0] != 0xff || (header[1] & 0xe6) != 0xe2 || sample_rate == 0 || kilobits == 0) return {};
   const int samples = version == mpeg1 ? 1152 : 576;
   const int padding = header[2] >> 1 & 1;
-  return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate};
+  const int mono = header[3] >> 6 == 3;
+  return {samples / 8 * kilobits * 1000 / sample_rate + padding, static_cast<double>(samples) / sample_rate,
+          (header[1] & 0xfe) << 8 | (header[2] & 0x0c) | mono};
 }
 
 enum class Mp3 { whole, cut_off, other };
@@ -45,9 +55,13 @@ struct Walk {
   double seconds = 0;
 };
 
-Walk follow_frames(std::istream& stream) {
+// With `frames`, the frames alone are copied there, without the tags, and frames of another kind than the first are not
+// taken for frames: a decoder takes a frame that the next does not match for bytes that only look like one, and looks
+// for frames inside it. Without, frames of any kind are followed to the end, as a stream that is not copied may hold.
+Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
   Walk walk;
+  int kind = 0;
   for (Header header; stream.read(reinterpret_cast<char*>(header.data()), header.size());) {
     if (std::string_view(reinterpret_cast<const char*>(header.data()), 3) == "TAG") {
       if (stream.ignore(closing_tag - std::ssize(header)).gcount() < closing_tag - std::ssize(header)) {
@@ -59,7 +73,16 @@ Walk follow_frames(std::istream& stream) {
     const Frame frame = frame_at(header);
     const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
     if (rest < 0) return {Mp3::other};
-    if (stream.ignore(rest).gcount() < rest) return {Mp3::cut_off};
+    if (frame.bytes > 0 && kind == 0) kind = frame.kind;
+    if (frames && frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
+    if (frames && frame.bytes > 0) {
+      frames->append(reinterpret_cast<const char*>(header.data()), header.size());
+      const auto at = frames->size();
+      frames->resize(at + rest);
+      if (stream.read(frames->data() + at, rest).gcount() < rest) return {Mp3::cut_off};
+    } else if (stream.ignore(rest).gcount() < rest) {
+      return {Mp3::cut_off};
+    }
     walk.seconds += frame.seconds;
   }
   if (stream.gcount() > 0) return {Mp3::cut_off};
@@ -81,12 +104,15 @@ bool is_cut_off_mp3(const std::filesystem::path& file) {
   return follow_frames(stream).kind == Mp3::cut_off;
 }
 
-std::optional<double> mp3_seconds(std::string_view bytes) {
+std::optional<Mp3Frames> mp3_frames(std::string_view bytes) {
   Bytes buffer(bytes);
   std::istream stream(&buffer);
-  const Walk walk = follow_frames(stream);
+  Mp3Frames mp3;
+  mp3.frames.reserve(bytes.size());
+  const Walk walk = follow_frames(stream, &mp3.frames);
   if (walk.kind != Mp3::whole) return std::nullopt;
-  return walk.seconds;
+  mp3.seconds = walk.seconds;
+  return mp3;
 }
 
 bool is_cut_off_font(std::string_view bytes) {

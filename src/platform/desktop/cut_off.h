@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -11,7 +12,12 @@ namespace desktop {
 bool is_cut_off_mp3(const std::filesystem::path& file);  // it ends in the middle of a frame
 bool is_cut_off_font(std::string_view bytes);  // they end before the directory of TrueType tables or one of its tables
 
-// How long it lasts by its frames, when it is all frames and tags to its last byte; none for any other bytes.
-std::optional<double> mp3_seconds(std::string_view bytes);
+// When the bytes are all frames and tags to the last byte: the frames alone, which are all that a decoder should be
+// given, since one looks for frames inside tags too; and how long they last. None for any other bytes.
+struct Mp3Frames {
+  std::string frames;
+  double seconds = 0;
+};
+std::optional<Mp3Frames> mp3_frames(std::string_view bytes);
 
 }  // namespace desktop

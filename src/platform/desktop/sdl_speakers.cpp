@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,11 +84,22 @@ class SdlSpeakers : public engine::Speakers {
     return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
 
+  // Music streams, but its frames are walked on the frame to see that it is not cut off: so the walk is kept short by
+  // the music's size, and a refused file is not walked again while it stays as it was, though each screen asks again.
   std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
     const std::lock_guard lock(turn);
-    music_.reset(is_cut_off_mp3(file) ? nullptr : Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0 ? "" : unreadable;
+    music_.reset();
+    struct stat info {};
+    const bool known = stat(file.c_str(), &info) == 0;
+    if (known && !S_ISREG(info.st_mode)) return unreadable;  // a pipe would hold the game waiting for a writer
+    if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
+    const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    if (known && version == refused_music_) return unreadable;
+    if (!is_cut_off_mp3(file)) music_.reset(Mix_LoadMUS(file.c_str()));
+    if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
+    if (known) refused_music_ = version;
+    return unreadable;
   }
 
   bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
@@ -122,6 +134,16 @@ class SdlSpeakers : public engine::Speakers {
     bool asked_for = false;         // since the last trim
     std::uint64_t asked = 0;        // when it was last asked for
   };
+  // A file as it stands. Any write, or change of mode, moves its ctime, which a copy cannot set back as it can the
+  // time it was written.
+  struct Version {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t changed = 0;
+    long changed_ns = 0;
+    bool operator==(const Version&) const = default;
+  };
   // What a channel was last given, which may have run out since.
   struct Channel {
     SoundId id = 0;
@@ -146,17 +168,18 @@ class SdlSpeakers : public engine::Speakers {
       } catch (const std::exception&) {
         bytes.clear();  // not there, a folder or a pipe: no frames, so not a readable sound
       }
-      const std::optional<double> seconds = mp3_seconds(bytes);
-      effect.bytes = seconds.value_or(0) * bytes_per_second_;
+      std::optional<Mp3Frames> mp3 = mp3_frames(bytes);
+      effect.bytes = mp3 ? mp3->seconds * bytes_per_second_ : 0;
       if (too_long || effect.bytes > largest_effect) {
         effect.refused = "too long for an effect";
         effect.bytes = 0;
-      } else if (!seconds) {
+      } else if (!mp3) {
         effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
       } else if (!make_room(effect.bytes)) {
         return {nullptr, "too large for the memory left for sounds"};
       } else {
-        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(bytes));
+        // Only the frames that were counted, so that no frames hidden in a tag are decoded.
+        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(mp3->frames));
       }
       known = effects_.emplace(file, std::move(effect)).first;
     }
@@ -225,6 +248,7 @@ class SdlSpeakers : public engine::Speakers {
   double bytes_per_second_ = bytes_per_second();
   std::vector<Channel> channels_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
+  Version refused_music_;
   int effects_volume_ = MIX_MAX_VOLUME;
 };
 

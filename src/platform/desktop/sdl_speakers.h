@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/host.h"
 
 namespace desktop {
@@ -9,6 +11,10 @@ namespace desktop {
 // at once while both games are played through 8.7 MB.
 inline constexpr double effects_budget = 128 << 20;
 inline constexpr double largest_effect = 32 << 20;
+
+// Music is streamed, yet its frames are walked when it starts, which at this size takes about two of the game's frames
+// for the smallest MP3 frames: 16 MiB is about 17 minutes at 128 kbps, and the game's own longest music takes 394 KB.
+inline constexpr std::uintmax_t largest_music = 16 << 20;
 
 // The sound device, through SDL2_mixer; one at a time. Without a device: one warning, and speakers that are silent.
 std::unique_ptr<engine::Speakers> open_speakers(engine::Console& console);
