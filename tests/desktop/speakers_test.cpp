@@ -284,7 +284,7 @@ TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
 #if defined(__x86_64__)
   const auto held = write_file(scratch / "held.mp3", silent_mp3(1));
   const auto looped = write_file(scratch / "looped.mp3", silent_mp3(1));
-  const auto later = write_file(scratch / "later.mp3", silent_mp3(1));
+  const auto later = write_file(scratch / "later.mp3", silent_mp3(5));
   const auto frame_goes_on = [&] {
     alarm(10);
     int ready[2], release[2];
@@ -298,10 +298,14 @@ TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
     }
     speakers->trim();
     speakers->trim();
-    if (speakers->preload(later) != "") std::exit(8);
+    // Tapped twice while it waits, further apart than one moment: once decoded, it is heard once, not two in step.
+    if (speakers->play(2, later, false) != "") std::exit(8);
+    SDL_Delay(20);
+    if (speakers->play(3, later, false) != "") std::exit(8);
     if (write(release[1], "x", 1) != 1) std::exit(9);
     settle(*speakers);
-    std::exit(speakers->is_playing(1) && checked(*speakers, held) == "" && checked(*speakers, later) == "" ? 0 : 10);
+    const bool once = speakers->is_playing(2) && !speakers->is_playing(3);
+    std::exit(speakers->is_playing(1) && once && checked(*speakers, held) == "" ? 0 : 10);
   };
   EXPECT_EXIT(frame_goes_on(), testing::ExitedWithCode(0), "");
 #else

@@ -282,13 +282,15 @@ class SdlSpeakers : public engine::Speakers {
     }
   }
 
-  // Starts what was asked to play while the effect was being decoded. Called with `state_` held.
+  // Starts what was asked to play while the effect was being decoded, each loop and one of the others: those would all
+  // start in step. Called with `state_` held.
   void start_waiting(const Effect& effect) {
+    bool once = false;
     for (int channel = 0; channel < std::ssize(channels_); ++channel) {
       Channel& waiting = channels_[channel];
       if (waiting.waiting_for != effect.number) continue;
       waiting.waiting_for = 0;
-      if (!effect.samples) continue;
+      if (!effect.samples || (!waiting.loop && std::exchange(once, true))) continue;
       waiting.samples = effect.samples.get();
       waiting.started_ms = SDL_GetTicks64();
       Mix_Volume(channel, effects_volume_);
