@@ -49,7 +49,7 @@ double bytes_per_second() {
 using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
 
 // Music is loaded in the same turn as an effect is decoded, since the decoders are not safe to load from two threads at
-// once.
+// once: music started while an effect is decoded waits for it, a quarter of a second for the longest effect.
 std::mutex turn;
 Samples decode_in_turn(const std::string& bytes) {
   const std::lock_guard lock(turn);
@@ -89,8 +89,9 @@ Checked check(const fs::path& file, double bytes_per_second) {
 // Takes over the open device, and closes it.
 //
 // Effects are read, checked and decoded by one thread of their own, in the order they are first asked for, so that a
-// scene that asks for dozens opens at once, and the file of only one is held at a time. The frame never waits for it:
-// everything the two share is behind `state_`, which neither holds while it reads or decodes.
+// scene that asks for dozens opens at once, and the file of only one is held at a time. The frame waits for it only to
+// load music (see `turn`): everything else the two share is behind `state_`, which neither holds while it reads or
+// decodes.
 class SdlSpeakers : public engine::Speakers {
  public:
   ~SdlSpeakers() override {
