@@ -123,24 +123,25 @@ double allocated_bytes() {
 
 #if defined(__x86_64__)
 char held_file[PATH_MAX];
-int held_ready = -1, held_release = -1;
+int held_open = 0, held_ready = -1, held_release = -1;
 
-// For the rest of this process, the first open of `file` says so down `ready`, then waits for a byte from `release`.
+// For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
 // Every open is trapped by a seccomp filter and made by the older call that it does not trap.
-bool hold_first_open(const fs::path& file, int ready, int release) {
+bool hold_open(const fs::path& file, int nth, int ready, int release) {
   if (file.native().size() >= sizeof held_file) return false;
   std::strcpy(held_file, file.c_str());
+  held_open = nth;
   held_ready = ready;
   held_release = release;
   struct sigaction action {};
   action.sa_flags = SA_SIGINFO;
   action.sa_sigaction = [](int, siginfo_t*, void* context) {
-    static std::atomic<bool> once = false;
+    static std::atomic<int> opens = 0;
     const int saved = errno;
     greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
     const auto path = reinterpret_cast<const char*>(registers[REG_RSI]);
     char byte = 0;
-    if (std::strcmp(path, held_file) == 0 && !once.exchange(true) &&
+    if (std::strcmp(path, held_file) == 0 && ++opens == held_open &&
         (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) {
       _exit(4);
     }
@@ -289,7 +290,7 @@ TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
     alarm(10);
     int ready[2], release[2];
     char byte = 0;
-    if (pipe(ready) != 0 || pipe(release) != 0 || !hold_first_open(held, ready[1], release[0])) std::exit(5);
+    if (pipe(ready) != 0 || pipe(release) != 0 || !hold_open(held, 1, ready[1], release[0])) std::exit(5);
     const auto speakers = open();
     if (speakers->preload(held) != "" || read(ready[0], &byte, 1) != 1) std::exit(6);
     // While it is held: more are asked for, one of them played, and the one held is let go.
@@ -313,18 +314,33 @@ TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
 #endif
 }
 
-// Rewritten in place while its decoding waits behind a long one, with what the decoders take but the check refuses:
-// it is checked either before or after, and what plays is what was checked.
+// Rewritten in place should it be opened again after its check: what plays is what was checked.
 TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
-  const auto speakers = open();
-  const auto ahead = write_file(scratch / "ahead.mp3", silent_mp3(0.9 * largest_effect / bytes_per_second));
+#if defined(__x86_64__)
   const auto file = write_file(scratch / "short.mp3", silent_mp3(0.05));
-  ASSERT_EQ(speakers->preload(ahead), "");
-  ASSERT_EQ(speakers->preload(file), "");
-  std::ofstream(file, std::ios::binary) << silent_flac(60);
-  ASSERT_EQ(speakers->play(1, file, false), "");
-  for (int waited = 0; waited < 100 && speakers->is_playing(1); ++waited) SDL_Delay(100);
-  EXPECT_FALSE(speakers->is_playing(1)) << "the rewritten minute plays";
+  const auto decoded_as_checked = [&] {
+    alarm(10);
+    int ready[2], release[2];
+    if (pipe2(ready, O_NONBLOCK) != 0 || pipe(release) != 0 || !hold_open(file, 2, ready[1], release[0])) {
+      std::exit(5);
+    }
+    const auto speakers = open();
+    if (speakers->preload(file) != "") std::exit(6);
+    const auto last = write_file(scratch / "last.mp3", "not frames");
+    for (char byte = 0; speakers->preload(last).empty(); SDL_Delay(1)) {
+      if (read(ready[0], &byte, 1) == 1) {
+        std::ofstream(file, std::ios::binary) << silent_mp3(60);
+        if (write(release[1], "x", 1) != 1) std::exit(7);
+      }
+    }
+    if (speakers->play(1, file, false) != "") std::exit(8);
+    for (int waited = 0; waited < 50 && speakers->is_playing(1); ++waited) SDL_Delay(100);
+    std::exit(speakers->is_playing(1) ? 9 : 0);  // the rewritten minute plays
+  };
+  EXPECT_EXIT(decoded_as_checked(), testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the file is rewritten between its opens only on x86-64, with a seccomp filter";
+#endif
 }
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
