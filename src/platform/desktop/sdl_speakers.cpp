@@ -251,15 +251,14 @@ class SdlSpeakers : public engine::Speakers {
       lock.lock();
       Effect* effect = still_wanted(file, number);
       std::vector<Samples> let_go;
+      // Room is made for its file too, which is held until it is decoded: only one is decoded at a time.
       const double holding = checked.decoded + static_cast<double>(checked.bytes.size());
       if (effect && checked.refused.empty() && make_room(holding, let_go)) {
-        decoding_bytes_ = holding;
         lock.unlock();
         let_go.clear();
         Samples samples = decode_in_turn(checked.bytes);
         checked.bytes = {};  // let go as soon as it is decoded
         lock.lock();
-        decoding_bytes_ = 0;
         effect = still_wanted(file, number);
         if (effect) {
           effect->samples = std::move(samples);
@@ -304,7 +303,7 @@ class SdlSpeakers : public engine::Speakers {
   // Lets go of none when they could not fit beside those that play. Called with `state_` held; what is let go is
   // handed back, to be freed once it is not.
   bool make_room(double bytes, std::vector<Samples>& let_go) {
-    double held = decoding_bytes_, playing = decoding_bytes_;
+    double held = 0, playing = 0;
     std::vector<decltype(effects_)::iterator> idle;
     for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
       held += entry->second.bytes;
@@ -368,7 +367,6 @@ class SdlSpeakers : public engine::Speakers {
   std::condition_variable wake_;
   std::map<fs::path, Effect> effects_;
   std::deque<fs::path> queue_;  // to be decoded
-  double decoding_bytes_ = 0;   // of the one being decoded: its file and its samples
   bool quitting_ = false;
   std::uint64_t asks_ = 0, effects_made_ = 0;
   double bytes_per_second_ = bytes_per_second();
