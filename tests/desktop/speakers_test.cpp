@@ -111,6 +111,21 @@ double peak_resident_bytes() {
   return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
+// `seconds` of sound after a tag of `tag` bytes, as a picture in it makes.
+std::string tagged_mp3(int tag, double seconds) {
+  const char header[] = {'I',
+                         'D',
+                         '3',
+                         4,
+                         0,
+                         0,
+                         static_cast<char>(tag >> 21 & 0x7f),
+                         static_cast<char>(tag >> 14 & 0x7f),
+                         static_cast<char>(tag >> 7 & 0x7f),
+                         static_cast<char>(tag & 0x7f)};
+  return std::string(header, sizeof header) + std::string(tag, '\0') + silent_mp3(seconds);
+}
+
 // What is allocated and not yet freed; the heap may keep more at hand.
 double allocated_bytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -256,6 +271,10 @@ TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedF
 
   const auto more = write_file(scratch / "more.mp3", content);
   EXPECT_EQ(checked(*speakers, more), "too large for the memory left for sounds");  // while all of them play
+  // A second of sound fits beside them, but not with the file that it is decoded from.
+  const int room = static_cast<int>(effects_budget - fitting * bytes);
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "tagged.mp3", tagged_mp3(room, 1))),
+            "too large for the memory left for sounds");
   speakers->stop(2);
   EXPECT_EQ(checked(*speakers, more), "");
   for (engine::SoundId id = 1; id <= static_cast<engine::SoundId>(fitting); ++id) {
@@ -267,11 +286,8 @@ TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedF
 TEST_F(SpeakersTest, AnEffectsFileIsLetGoOnceItIsDecoded) {
   constexpr int count = 12;
   constexpr int tag = 24 << 20;
-  {
-    const char header[] = {'I', 'D', '3', 4, 0, 0, tag >> 21 & 0x7f, tag >> 14 & 0x7f, tag >> 7 & 0x7f, tag & 0x7f};
-    const std::string content = std::string(header, sizeof header) + std::string(tag, '\0') + silent_mp3(1);
-    for (int i = 0; i < count; ++i) write_file(scratch / (std::to_string(i) + ".mp3"), content);
-  }
+  const std::string content = tagged_mp3(tag, 1);
+  for (int i = 0; i < count; ++i) write_file(scratch / (std::to_string(i) + ".mp3"), content);
   const auto speakers = open();
   const double before = allocated_bytes();
   for (int i = 0; i < count; ++i) EXPECT_EQ(speakers->preload(scratch / (std::to_string(i) + ".mp3")), "") << i;
