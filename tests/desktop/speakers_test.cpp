@@ -113,17 +113,9 @@ double peak_resident_bytes() {
 
 // `seconds` of sound after a tag of `tag` bytes, as a picture in it makes.
 std::string tagged_mp3(int tag, double seconds) {
-  const char header[] = {'I',
-                         'D',
-                         '3',
-                         4,
-                         0,
-                         0,
-                         static_cast<char>(tag >> 21 & 0x7f),
-                         static_cast<char>(tag >> 14 & 0x7f),
-                         static_cast<char>(tag >> 7 & 0x7f),
-                         static_cast<char>(tag & 0x7f)};
-  return std::string(header, sizeof header) + std::string(tag, '\0') + silent_mp3(seconds);
+  std::string header("ID3\4\0\0", 6);
+  for (const int shift : {21, 14, 7, 0}) header += static_cast<char>(tag >> shift & 0x7f);  // a syncsafe size
+  return header + std::string(tag, '\0') + silent_mp3(seconds);
 }
 
 // What is allocated and not yet freed; the heap may keep more at hand.
@@ -330,7 +322,7 @@ TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
 #endif
 }
 
-// Rewritten in place should it be opened again after its check: what plays is what was checked.
+// Were the file opened again after its check, it would be rewritten meanwhile: what plays is what was checked.
 TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
 #if defined(__x86_64__)
   const auto file = write_file(scratch / "short.mp3", silent_mp3(0.05));
