@@ -1,10 +1,24 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <malloc.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <tuple>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's own, as its header is not here
+#endif
 
 #include "desktop/support.h"
 #include "platform/desktop/sdl_speakers.h"
@@ -122,15 +136,91 @@ double peak_resident_bytes() {
   return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
+// `seconds` of sound after a tag of `tag` bytes, as a picture in it makes.
+std::string tagged_mp3(int tag, double seconds) {
+  std::string header("ID3\4\0\0", 6);
+  for (const int shift : {21, 14, 7, 0}) header += static_cast<char>(tag >> shift & 0x7f);  // a syncsafe size
+  return header + std::string(tag, '\0') + silent_mp3(seconds);
+}
+
+// What is allocated and not yet freed; the heap may keep more at hand.
+double allocated_bytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+#if defined(__x86_64__)
+char held_file[PATH_MAX];
+int held_open = 0, held_ready = -1, held_release = -1;
+
+// For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
+// Every open is trapped by a seccomp filter and made by the older call that it does not trap.
+bool hold_open(const fs::path& file, int nth, int ready, int release) {
+  if (file.native().size() >= sizeof held_file) return false;
+  std::strcpy(held_file, file.c_str());
+  held_open = nth;
+  held_ready = ready;
+  held_release = release;
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+    static std::atomic<int> opens = 0;
+    const int saved = errno;
+    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const auto path = reinterpret_cast<const char*>(registers[REG_RSI]);
+    char byte = 0;
+    if (std::strcmp(path, held_file) == 0 && ++opens == held_open &&
+        (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) {
+      _exit(4);
+    }
+    const long opened = syscall(SYS_open, path, registers[REG_RDX], registers[REG_R10]);
+    registers[REG_RAX] = opened == -1 ? -errno : opened;
+    errno = saved;
+  };
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),  // its lower half
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(AT_FDCWD), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{std::size(filter), filter};
+  return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+#endif
+
 struct SpeakersTest : testing::Test {
   std::unique_ptr<engine::Speakers> open(const char* driver = "dummy") {
     setenv("SDL_AUDIODRIVER", driver, true);
     return open_speakers(warnings);
   }
 
+  // Effects are checked and decoded in the order they are first asked for, so once a broken one asked for last is
+  // refused, each one before it has been decoded or refused.
+  void settle(engine::Speakers& speakers) {
+    const auto last = write_file(scratch / ("last" + std::to_string(settled_++) + ".mp3"), "not frames");
+    while (speakers.preload(last).empty()) SDL_Delay(1);
+  }
+
+  // The answer for a file once it has been checked.
+  std::string checked(engine::Speakers& speakers, const fs::path& file) {
+    speakers.preload(file);
+    settle(speakers);
+    return speakers.preload(file);
+  }
+
   const fs::path effect = baked / "button_touch.mp3";
   Scratch scratch;
   Warnings warnings;
+
+ private:
+  int settled_ = 0;
 };
 
 TEST_F(SpeakersTest, WithoutADeviceThereIsOneWarningAndNoFileIsBlamed) {
@@ -143,7 +233,7 @@ TEST_F(SpeakersTest, WithoutADeviceThereIsOneWarningAndNoFileIsBlamed) {
 TEST_F(SpeakersTest, BrokenFilesAreRefused) {
   const auto speakers = open();
   for (const auto& file : damaged_copies(effect, scratch)) {
-    EXPECT_EQ(speakers->preload(file), "not a readable sound") << file;
+    EXPECT_EQ(checked(*speakers, file), "not a readable sound") << file;
     EXPECT_EQ(speakers->play(1, file, true), "not a readable sound") << file;
     EXPECT_EQ(speakers->play_music(file), "not a readable sound") << file;
   }
@@ -156,8 +246,8 @@ TEST_F(SpeakersTest, APipeOrAFolderInASoundsPlaceIsRefusedAtOnce) {
   const auto refused_at_once = [&] {
     alarm(10);
     const auto speakers = open();
-    const bool refused = speakers->preload(pipe) == "not a readable sound" &&
-                         speakers->preload(scratch.path()) == "not a readable sound" &&
+    const bool refused = checked(*speakers, pipe) == "not a readable sound" &&
+                         checked(*speakers, scratch.path()) == "not a readable sound" &&
                          speakers->play_music(pipe) == "not a readable sound" &&
                          speakers->play_music(scratch.path()) == "not a readable sound";
     std::exit(refused ? 0 : 1);
@@ -174,7 +264,7 @@ TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicSt
   };
   for (const auto& [name, content, why] : hours) {
     const auto file = write_file(scratch / name, content);
-    EXPECT_EQ(speakers->preload(file), why);
+    EXPECT_EQ(checked(*speakers, file), why);
     EXPECT_EQ(speakers->play(1, file, false), why);
     EXPECT_EQ(speakers->play_music(file), "") << name;
   }
@@ -191,51 +281,130 @@ TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedF
 
   ASSERT_EQ(speakers->play(1, files[0], true), "");
   for (int i = 1; i < fitting; ++i) EXPECT_EQ(speakers->preload(files[i]), "") << i;
+  settle(*speakers);
   for (int i = 0; i < fitting; ++i) fs::remove(files[i]);  // so only what is held can still be had
-  EXPECT_EQ(speakers->preload(files[fitting]), "");
-  EXPECT_EQ(speakers->preload(files[1]), "not a readable sound");
+  EXPECT_EQ(checked(*speakers, files[fitting]), "");
+  EXPECT_EQ(checked(*speakers, files[1]), "not a readable sound");
   for (int i = 2; i <= fitting; ++i) EXPECT_EQ(speakers->play(i, files[i], true), "") << i;
   EXPECT_TRUE(speakers->is_playing(1));
 
   const auto more = write_file(scratch / "more.mp3", content);
-  EXPECT_EQ(speakers->preload(more), "too large for the memory left for sounds");  // while all of them play
+  EXPECT_EQ(checked(*speakers, more), "too large for the memory left for sounds");  // while all of them play
+  // A sound that fits beside them, but not with the frames that it is decoded from, which are held meanwhile.
+  const double room = effects_budget - fitting * bytes;
+  const std::string frame = silent_mp3(0);
+  const double decoded_of_a_frame = 576.0 / 22050 * bytes_per_second;
+  std::string almost_room;
+  for (auto frames = static_cast<long>(room / (decoded_of_a_frame + frame.size() / 2.0)); frames > 0; --frames) {
+    almost_room += frame;
+  }
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "almost.mp3", almost_room)),
+            "too large for the memory left for sounds");
   speakers->stop(2);
-  EXPECT_EQ(speakers->preload(more), "");
+  EXPECT_EQ(checked(*speakers, more), "");
   for (engine::SoundId id = 1; id <= static_cast<engine::SoundId>(fitting); ++id) {
     EXPECT_EQ(speakers->is_playing(id), id != 2) << id;
   }
 }
 
-// Rewritten in place while its decoding waits behind a long one: what plays is what was checked.
-TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
+// As a picture's tag makes, a file of 24 MiB for a second of sound.
+TEST_F(SpeakersTest, AnEffectsFileIsLetGoOnceItIsDecoded) {
+  constexpr int count = 12;
+  constexpr int tag = 24 << 20;
+  const std::string content = tagged_mp3(tag, 1);
+  for (int i = 0; i < count; ++i) write_file(scratch / (std::to_string(i) + ".mp3"), content);
   const auto speakers = open();
-  const auto ahead = write_file(scratch / "ahead.mp3", silent_mp3(0.9 * largest_effect / bytes_per_second));
+  const double before = allocated_bytes();
+  for (int i = 0; i < count; ++i) EXPECT_EQ(speakers->preload(scratch / (std::to_string(i) + ".mp3")), "") << i;
+  settle(*speakers);
+  EXPECT_LT(allocated_bytes() - before, tag) << "held of their files, as none has been played";
+  for (int i = 0; i < count; ++i) EXPECT_EQ(speakers->play(i + 1, scratch / (std::to_string(i) + ".mp3"), false), "");
+}
+
+// The decoder is held at the open of an effect's file: a wait for it would hang, and end by the alarm.
+TEST_F(SpeakersTest, NothingThatTheFrameDoesWaitsForAnEffectBeingDecoded) {
+#if defined(__x86_64__)
+  const auto held = write_file(scratch / "held.mp3", silent_mp3(1));
+  const auto looped = write_file(scratch / "looped.mp3", silent_mp3(1));
+  const auto later = write_file(scratch / "later.mp3", silent_mp3(5));
+  const auto frame_goes_on = [&] {
+    alarm(10);
+    int ready[2], release[2];
+    char byte = 0;
+    if (pipe(ready) != 0 || pipe(release) != 0 || !hold_open(held, 1, ready[1], release[0])) std::exit(5);
+    const auto speakers = open();
+    if (speakers->preload(held) != "" || read(ready[0], &byte, 1) != 1) std::exit(6);
+    // While it is held: more are asked for, one of them played, and the one held is let go.
+    if (speakers->preload(looped) != "" || speakers->play(1, looped, true) != "" || !speakers->is_playing(1)) {
+      std::exit(7);
+    }
+    speakers->trim();
+    speakers->trim();
+    // Tapped twice while it waits, further apart than one moment: once decoded, it is heard once, not two in step.
+    if (speakers->play(2, later, false) != "") std::exit(8);
+    SDL_Delay(20);
+    if (speakers->play(3, later, false) != "") std::exit(8);
+    if (write(release[1], "x", 1) != 1) std::exit(9);
+    settle(*speakers);
+    const bool once = speakers->is_playing(2) && !speakers->is_playing(3);
+    std::exit(speakers->is_playing(1) && once && checked(*speakers, held) == "" ? 0 : 10);
+  };
+  EXPECT_EXIT(frame_goes_on(), testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the decoder is held only on x86-64, with a seccomp filter";
+#endif
+}
+
+// Were the file opened again after its check, it would be rewritten meanwhile: what plays is what was checked.
+TEST_F(SpeakersTest, AnEffectThatChangesAfterItsCheckIsDecodedAsChecked) {
+#if defined(__x86_64__)
   const auto file = write_file(scratch / "short.mp3", silent_mp3(0.05));
-  ASSERT_EQ(speakers->preload(ahead), "");
-  ASSERT_EQ(speakers->preload(file), "");
-  std::ofstream(file, std::ios::binary) << silent_mp3(60);
-  ASSERT_EQ(speakers->play(1, file, false), "");
-  for (int waited = 0; waited < 100 && speakers->is_playing(1); ++waited) SDL_Delay(100);
-  EXPECT_FALSE(speakers->is_playing(1)) << "the rewritten minute plays";
+  const auto decoded_as_checked = [&] {
+    alarm(10);
+    int ready[2], release[2];
+    if (pipe2(ready, O_NONBLOCK) != 0 || pipe(release) != 0 || !hold_open(file, 2, ready[1], release[0])) {
+      std::exit(5);
+    }
+    const auto speakers = open();
+    if (speakers->preload(file) != "") std::exit(6);
+    const auto last = write_file(scratch / "last.mp3", "not frames");
+    for (char byte = 0; speakers->preload(last).empty(); SDL_Delay(1)) {
+      if (read(ready[0], &byte, 1) == 1) {
+        std::ofstream(file, std::ios::binary) << silent_mp3(60);
+        if (write(release[1], "x", 1) != 1) std::exit(7);
+      }
+    }
+    if (speakers->play(1, file, false) != "") std::exit(8);
+    for (int waited = 0; waited < 50 && speakers->is_playing(1); ++waited) SDL_Delay(100);
+    std::exit(speakers->is_playing(1) ? 9 : 0);  // the rewritten minute plays
+  };
+  EXPECT_EXIT(decoded_as_checked(), testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the file is rewritten between its opens only on x86-64, with a seccomp filter";
+#endif
 }
 
 TEST_F(SpeakersTest, EveryBakedSoundIsAccepted) {
   const auto speakers = open();
+  std::vector<fs::path> files;
   for (const fs::path& file : fs::directory_iterator(baked)) {
-    if (file.extension() == ".mp3") {
-      EXPECT_EQ(speakers->preload(file), "") << file;  // all at once, within the budget
-      EXPECT_EQ(speakers->play_music(file), "") << file;
-    }
+    if (file.extension() == ".mp3") files.push_back(file);
+  }
+  for (const fs::path& file : files) speakers->preload(file);
+  settle(*speakers);
+  for (const fs::path& file : files) {
+    EXPECT_EQ(speakers->preload(file), "") << file;  // all at once, within the budget
+    EXPECT_EQ(speakers->play_music(file), "") << file;
   }
 }
 
 TEST_F(SpeakersTest, AnEffectMayEndInAClosingTag) {
   const auto speakers = open();
   const std::string tagged = read_file(effect) + "TAG" + std::string(125, ' ');
-  EXPECT_EQ(speakers->preload(write_file(scratch / "tagged.mp3", tagged)), "");
-  EXPECT_EQ(speakers->preload(write_file(scratch / "cut.mp3", tagged.substr(0, tagged.size() - 1))),
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "tagged.mp3", tagged)), "");
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "cut.mp3", tagged.substr(0, tagged.size() - 1))),
             "not a readable sound");
-  EXPECT_EQ(speakers->preload(write_file(scratch / "followed.mp3", tagged + "TAG")), "not a readable sound");
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "followed.mp3", tagged + "TAG")), "not a readable sound");
 }
 
 // A decoder looks for frames inside tags too, so the minute of frames in each tag here would play if it were given the
@@ -250,7 +419,8 @@ TEST_F(SpeakersTest, FramesHiddenInATagAreNotDecoded) {
   };
   for (engine::SoundId id = 1; const auto& [content, why] : files) {
     const auto file = write_file(scratch / (std::to_string(id) + ".mp3"), content);
-    EXPECT_EQ(speakers->play(id, file, false), why) << id;
+    EXPECT_EQ(checked(*speakers, file), why) << id;
+    speakers->play(id, file, false);
     for (int waited = 0; waited < 100 && speakers->is_playing(id); ++waited) SDL_Delay(100);
     EXPECT_FALSE(speakers->is_playing(id)) << id << ": the hidden minute plays";
     ++id;
@@ -270,7 +440,7 @@ TEST_F(SpeakersTest, FramesHiddenInAFrameThatTheNextDoesNotMatchAreNotDecoded) {
       {large + large, ""},
   };
   for (engine::SoundId id = 1; const auto& [content, why] : files) {
-    EXPECT_EQ(speakers->play(id, write_file(scratch / (std::to_string(id) + ".mp3"), content), false), why) << id;
+    EXPECT_EQ(checked(*speakers, write_file(scratch / (std::to_string(id) + ".mp3"), content)), why) << id;
     ++id;
   }
 }
@@ -290,7 +460,7 @@ TEST_F(SpeakersTest, AnEffectMayBeginWithATagOfAKnownVersionOnly) {
   };
   for (int i = 0; const auto& [tag, why] : tags) {
     const auto file = write_file(scratch / (std::to_string(i++) + ".mp3"), tag + read_file(effect));
-    EXPECT_EQ(speakers->preload(file), why) << i - 1;
+    EXPECT_EQ(checked(*speakers, file), why) << i - 1;
   }
 }
 
@@ -358,6 +528,9 @@ TEST_F(SpeakersTest, TrimLetsGoOnlyOfWhatIsIdleAndWasNotAskedFor) {
   for (const char* name : {"idle.mp3", "wanted.mp3", "looping.mp3"}) {
     fs::copy(effect, scratch / name);
     speakers->preload(scratch / name);
+  }
+  settle(*speakers);
+  for (const char* name : {"idle.mp3", "wanted.mp3", "looping.mp3"}) {
     fs::remove(scratch / name);  // so only what is kept can still be had
   }
   speakers->play(1, scratch / "looping.mp3", true);
@@ -365,7 +538,7 @@ TEST_F(SpeakersTest, TrimLetsGoOnlyOfWhatIsIdleAndWasNotAskedFor) {
   speakers->preload(scratch / "wanted.mp3");
   speakers->trim();
 
-  EXPECT_NE(speakers->preload(scratch / "idle.mp3"), "");
+  EXPECT_NE(checked(*speakers, scratch / "idle.mp3"), "");
   EXPECT_EQ(speakers->preload(scratch / "wanted.mp3"), "");
   EXPECT_TRUE(speakers->is_playing(1));
 }

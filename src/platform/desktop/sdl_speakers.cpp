@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
-#include <future>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/files.h"
 #include "platform/desktop/cut_off.h"
@@ -45,41 +49,94 @@ double bytes_per_second() {
 
 using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
 
-// One at a time: decoding locks the mixer, which must not have to queue behind a crowd. Music is loaded in the same
-// turn, since the decoders are not safe to load from two threads at once.
+// Music is loaded in the same turn as an effect is decoded, since the decoders are not safe to load from two threads at
+// once: music started while an effect is decoded waits for it, a quarter of a second for the longest effect.
 std::mutex turn;
 Samples decode_in_turn(const std::string& bytes) {
   const std::lock_guard lock(turn);
   return Samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
+// An effect's counted frames as they were read, with the size that they foretell, or why it is not decoded.
+struct Checked {
+  std::string bytes;
+  double decoded = 0;
+  std::string refused;
+};
+
+// The file is read once, so that what was checked is what is decoded, though the file may change meanwhile.
+Checked check(const fs::path& file, double bytes_per_second) {
+  Checked checked;
+  bool too_long = false;
+  try {
+    // An effect's frames are smaller than its samples, so a larger file is too long.
+    checked.bytes = engine::read_file(file, static_cast<std::size_t>(largest_effect));
+  } catch (const engine::TooLarge&) {
+    too_long = true;
+  } catch (const std::exception&) {
+    checked.bytes.clear();  // not there, a folder or a pipe: no frames, so not a readable sound
+  }
+  std::optional<Mp3Frames> mp3 = mp3_frames(checked.bytes);
+  checked.bytes = std::string();
+  checked.decoded = mp3 ? mp3->seconds * bytes_per_second : 0;
+  if (too_long || checked.decoded > largest_effect) {
+    checked.refused = "too long for an effect";
+  } else if (!mp3) {
+    checked.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
+  } else {
+    checked.bytes = std::move(mp3->frames);  // only the frames that were counted, so that no tag can hide any
+  }
+  return checked;
+}
+
 // Takes over the open device, and closes it.
+//
+// Effects are read, checked and decoded by one thread of their own, in the order they are first asked for, so that a
+// scene that asks for dozens opens at once, and the file of only one is held at a time. The frame waits for it only to
+// load music (see `turn`): everything else the two share is behind `state_`, which neither holds while it reads or
+// decodes.
 class SdlSpeakers : public engine::Speakers {
  public:
   ~SdlSpeakers() override {
-    effects_.clear();  // waits for those still decoding
+    {
+      const std::lock_guard lock(state_);
+      quitting_ = true;
+    }
+    wake_.notify_one();
+    decoder_.join();  // after the effect it decodes, if any, which needs the device still open
+    effects_.clear();
     music_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  // A scene preloads dozens, and does not wait for those that look sound.
+  // A scene preloads dozens, and does not wait for any: what is wrong with one is answered once it has been checked.
   std::string preload(const fs::path& file) override {
-    const auto [effect, why] = find_or_start(file);
-    if (!why.empty()) return why;
-    return effect->decoding.valid() || effect->samples ? "" : unreadable;
+    const std::lock_guard lock(state_);
+    return find_or_queue(file).second;
   }
 
+  // One still being decoded starts as soon as it is decoded, and counts as playing until then.
   std::string play(SoundId id, const fs::path& file, bool loop) override {
-    const auto [effect, why] = find_or_start(file);
+    const std::lock_guard lock(state_);
+    const auto [effect, why] = find_or_queue(file);
     if (!why.empty()) return why;
-    if (effect->decoding.valid()) effect->samples = effect->decoding.get();
+    if (!effect->done) {
+      if (!loop && just_started(*effect)) return {};
+      channels_[free_channel()] = {
+          .id = id, .started_ms = SDL_GetTicks64(), .waiting_for = effect->number, .loop = loop};
+      if (const auto queued = std::ranges::find(queue_, file); queued != queue_.end()) {
+        queue_.erase(queued);
+        queue_.push_front(file);  // the one that is waited for goes first
+      }
+      return {};
+    }
     Mix_Chunk* samples = effect->samples.get();
     if (!samples) return unreadable;
-    if (!loop && just_started(samples)) return {};  // copies in step would only add up to a blare
+    if (!loop && just_started(*effect)) return {};  // copies in step would only add up to a blare
     const int channel = free_channel();
-    channels_[channel] = {id, samples, SDL_GetTicks64()};
+    channels_[channel] = {.id = id, .samples = samples, .started_ms = SDL_GetTicks64()};
     Mix_Volume(channel, effects_volume_);
     return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
@@ -88,51 +145,78 @@ class SdlSpeakers : public engine::Speakers {
   // the music's size, and a refused file is not walked again while it stays as it was, though each screen asks again.
   std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
-    const std::lock_guard lock(turn);
-    music_.reset();
+    if (music_) {
+      const std::lock_guard lock(turn);
+      music_.reset();
+    }
+    // Music that is refused is asked for again every second, so it is refused without waiting for a decoding.
     struct stat info {};
     const bool known = stat(file.c_str(), &info) == 0;
     if (known && !S_ISREG(info.st_mode)) return unreadable;  // a pipe would hold the game waiting for a writer
     if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
     const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     if (known && version == refused_music_) return unreadable;
-    if (!is_cut_off_mp3(file)) music_.reset(Mix_LoadMUS(file.c_str()));
+    const bool cut_off = is_cut_off_mp3(file);
+    const std::lock_guard lock(turn);
+    if (!cut_off) music_.reset(Mix_LoadMUS(file.c_str()));
     if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
     if (known) refused_music_ = version;
     return unreadable;
   }
 
-  bool is_playing(SoundId id) override { return channel_of(id).has_value(); }
+  bool is_playing(SoundId id) override {
+    const std::lock_guard lock(state_);
+    return channel_of(id).has_value();
+  }
 
   void stop(SoundId id) override {
-    if (const auto channel = channel_of(id)) Mix_HaltChannel(*channel);
+    const std::lock_guard lock(state_);
+    if (const auto channel = channel_of(id)) {
+      if (!std::exchange(channels_[*channel].waiting_for, 0)) Mix_HaltChannel(*channel);
+    }
   }
 
   void set_paused(SoundId id, bool paused) override {
-    if (const auto channel = channel_of(id)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    const std::lock_guard lock(state_);
+    if (const auto channel = channel_of(id)) {
+      channels_[*channel].paused = paused;
+      if (!channels_[*channel].waiting_for) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    }
   }
 
   void set_music_paused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
   void set_volumes(double music, double effects) override {
+    const std::lock_guard lock(state_);
     effects_volume_ = mixer_volume(effects);
     Mix_Volume(all_channels, effects_volume_);
     Mix_VolumeMusic(mixer_volume(music));
   }
 
+  // Lets go of effects still waiting to be decoded too, and of one being decoded, without waiting for it.
   void trim() override {
-    std::erase_if(effects_, [&](const auto& entry) { return !entry.second.asked_for && !in_use(entry.second); });
-    for (auto& [file, effect] : effects_) effect.asked_for = false;
+    std::vector<Samples> let_go;
+    const std::lock_guard lock(state_);
+    for (auto entry = effects_.begin(); entry != effects_.end();) {
+      if (entry->second.asked_for || in_use(entry->second)) {
+        entry++->second.asked_for = false;
+      } else {
+        let_go.push_back(std::move(entry->second.samples));
+        entry = effects_.erase(entry);
+      }
+    }
   }
 
  private:
   struct Effect {
-    std::future<Samples> decoding;  // from its preloading to its first playing
-    Samples samples;                // null until then, and for a broken file
-    std::string refused;            // why it is not decoded, when it never will be
-    double bytes = 0;               // decoded, as its frames foretell
-    bool asked_for = false;         // since the last trim
-    std::uint64_t asked = 0;        // when it was last asked for
+    std::uint64_t number = 0;  // never reused, so that the decoder knows an effect let go and asked for again
+    bool done = false;         // it is decoded, or refused
+    bool no_room = false;      // with those that play, it would not fit the budget
+    Samples samples;           // null until it is decoded, and for a broken file
+    std::string refused;       // why it is not decoded
+    double bytes = 0;          // of its samples
+    bool asked_for = false;    // since the last trim
+    std::uint64_t asked = 0;   // when it was last asked for
   };
   // A file as it stands. Any write, or change of mode, moves its ctime, which a copy cannot set back as it can the
   // time it was written.
@@ -144,60 +228,117 @@ class SdlSpeakers : public engine::Speakers {
     long changed_ns = 0;
     bool operator==(const Version&) const = default;
   };
-  // What a channel was last given, which may have run out since.
+  // What a channel was last given, which may have run out since, or the effect it waits for.
   struct Channel {
     SoundId id = 0;
     const Mix_Chunk* samples = nullptr;
     Uint64 started_ms = 0;
+    std::uint64_t waiting_for = 0;  // an effect still being decoded, to be started with these
+    bool loop = false;
+    bool paused = false;
   };
 
-  // Its size is foretold from its frames, so that an effect that would take too much is never decoded. Without an
-  // effect when there is no room for it yet.
-  std::pair<Effect*, std::string> find_or_start(const fs::path& file) {
+  // Without an effect when there was no room for it. Called with `state_` held.
+  std::pair<Effect*, std::string> find_or_queue(const fs::path& file) {
     auto known = effects_.find(file);
+    if (known != effects_.end() && known->second.no_room) {
+      effects_.erase(known);  // so that it is tried again when it is next asked for
+      return {nullptr, "too large for the memory left for sounds"};
+    }
     if (known == effects_.end()) {
       Effect effect;
-      // The file is read once, so that what was checked is what is decoded, though the file may change meanwhile.
-      // An effect's frames are smaller than its samples, so a larger file is too long.
-      std::string bytes;
-      bool too_long = false;
-      try {
-        bytes = engine::read_file(file, static_cast<std::size_t>(largest_effect));
-      } catch (const engine::TooLarge&) {
-        too_long = true;
-      } catch (const std::exception&) {
-        bytes.clear();  // not there, a folder or a pipe: no frames, so not a readable sound
-      }
-      std::optional<Mp3Frames> mp3 = mp3_frames(bytes);
-      effect.bytes = mp3 ? mp3->seconds * bytes_per_second_ : 0;
-      if (too_long || effect.bytes > largest_effect) {
-        effect.refused = "too long for an effect";
-        effect.bytes = 0;
-      } else if (!mp3) {
-        effect.refused = unreadable;  // the decoders take any format, and would decode what is not an effect
-      } else if (!make_room(effect.bytes)) {
-        return {nullptr, "too large for the memory left for sounds"};
-      } else {
-        // Only the frames that were counted, so that no frames hidden in a tag are decoded.
-        effect.decoding = std::async(std::launch::async, decode_in_turn, std::move(mp3->frames));
-      }
+      effect.number = ++effects_made_;
       known = effects_.emplace(file, std::move(effect)).first;
+      queue_.push_back(file);
+      wake_.notify_one();
     }
     known->second.asked_for = true;
     known->second.asked = ++asks_;
     return {&known->second, known->second.refused};
   }
 
+  // The effect of that file and number, if it has not been let go since. Called with `state_` held.
+  Effect* still_wanted(const fs::path& file, std::uint64_t number) {
+    const auto known = effects_.find(file);
+    return known != effects_.end() && known->second.number == number ? &known->second : nullptr;
+  }
+
+  // The decoder's own thread.
+  void decode_queued() {
+    std::unique_lock lock(state_);
+    for (;;) {
+      wake_.wait(lock, [&] { return quitting_ || !queue_.empty(); });
+      if (quitting_) return;
+      const fs::path file = std::move(queue_.front());
+      queue_.pop_front();
+      const auto queued = effects_.find(file);
+      if (queued == effects_.end() || queued->second.done) continue;  // let go, or asked for twice
+      const std::uint64_t number = queued->second.number;
+
+      lock.unlock();
+      Checked checked = check(file, bytes_per_second_);
+      lock.lock();
+      Effect* effect = still_wanted(file, number);
+      std::vector<Samples> let_go;
+      // Room is made for its file too, which is held until it is decoded: only one is decoded at a time.
+      const double holding = checked.decoded + static_cast<double>(checked.bytes.size());
+      if (effect && checked.refused.empty() && make_room(holding, let_go)) {
+        lock.unlock();
+        let_go.clear();
+        Samples samples = decode_in_turn(checked.bytes);
+        checked.bytes = {};  // let go as soon as it is decoded
+        lock.lock();
+        effect = still_wanted(file, number);
+        if (effect) {
+          effect->samples = std::move(samples);
+          effect->bytes = effect->samples ? checked.decoded : 0;
+          if (!effect->samples) effect->refused = unreadable;
+        } else {
+          let_go.push_back(std::move(samples));
+        }
+      } else if (effect) {
+        effect->refused = checked.refused;
+        effect->no_room = checked.refused.empty();
+      }
+      if (effect) {
+        effect->done = true;
+        start_waiting(*effect);
+      }
+      lock.unlock();
+      let_go.clear();
+      checked = {};
+      lock.lock();
+    }
+  }
+
+  // Starts what was asked to play while the effect was being decoded, each loop and one of the others: those would all
+  // start in step. Called with `state_` held.
+  void start_waiting(const Effect& effect) {
+    bool once = false;
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) {
+      Channel& waiting = channels_[channel];
+      if (waiting.waiting_for != effect.number) continue;
+      waiting.waiting_for = 0;
+      if (!effect.samples || (!waiting.loop && std::exchange(once, true))) continue;
+      waiting.samples = effect.samples.get();
+      waiting.started_ms = SDL_GetTicks64();
+      Mix_Volume(channel, effects_volume_);
+      Mix_PlayChannel(channel, effect.samples.get(), waiting.loop ? loop_forever : 0);
+      if (waiting.paused) Mix_Pause(channel);
+    }
+  }
+
   // Lets go of effects that are not playing, those asked for longest ago first, till `bytes` more fit the budget.
-  // Lets go of none when they could not fit beside those that play.
-  bool make_room(double bytes) {
+  // Lets go of none when they could not fit beside those that play. Called with `state_` held; what is let go is
+  // handed back, to be freed once it is not.
+  bool make_room(double bytes, std::vector<Samples>& let_go) {
     double held = 0, playing = 0;
     std::vector<decltype(effects_)::iterator> idle;
     for (auto entry = effects_.begin(); entry != effects_.end(); ++entry) {
       held += entry->second.bytes;
       if (in_use(entry->second)) {
         playing += entry->second.bytes;
-      } else {
+      } else if (entry->second.bytes > 0) {
         idle.push_back(entry);
       }
     }
@@ -205,7 +346,8 @@ class SdlSpeakers : public engine::Speakers {
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.asked; });
     for (auto next = idle.begin(); next != idle.end() && held + bytes > effects_budget; ++next) {
       held -= (*next)->second.bytes;
-      effects_.erase(*next);  // waits for one still decoding
+      let_go.push_back(std::move((*next)->second.samples));
+      effects_.erase(*next);
     }
     return true;
   }
@@ -217,39 +359,51 @@ class SdlSpeakers : public engine::Speakers {
     return std::nullopt;
   }
 
+  bool busy(int channel) const { return channels_[channel].waiting_for || Mix_Playing(channel); }
+
   std::optional<int> channel_of(SoundId id) const {
-    return first_channel([&](int channel) { return channels_[channel].id == id && Mix_Playing(channel); });
+    return first_channel([&](int channel) { return channels_[channel].id == id && busy(channel); });
   }
 
   bool in_use(const Effect& effect) const {
     const auto plays_it = [&](int channel) {
-      return effect.samples && channels_[channel].samples == effect.samples.get() && Mix_Playing(channel);
+      const Channel& last = channels_[channel];
+      return last.waiting_for == effect.number ||
+             (effect.samples && last.samples == effect.samples.get() && Mix_Playing(channel));
     };
     return first_channel(plays_it).has_value();
   }
 
-  bool just_started(const Mix_Chunk* samples) const {
+  bool just_started(const Effect& effect) const {
     const auto began_it = [&](int channel) {
       const Channel& last = channels_[channel];
-      return last.samples == samples && Mix_Playing(channel) && SDL_GetTicks64() - last.started_ms < same_moment_ms;
+      const bool same = last.waiting_for
+                            ? last.waiting_for == effect.number
+                            : effect.samples && last.samples == effect.samples.get() && Mix_Playing(channel);
+      return same && SDL_GetTicks64() - last.started_ms < same_moment_ms;
     };
     return first_channel(began_it).has_value();
   }
 
   // Channels are added as they are needed, so no effect is dropped or cuts another short.
   int free_channel() {
-    if (const auto idle = first_channel([](int channel) { return !Mix_Playing(channel); })) return *idle;
+    if (const auto idle = first_channel([&](int channel) { return !busy(channel); })) return *idle;
     channels_.emplace_back();
     return Mix_AllocateChannels(static_cast<int>(channels_.size())) - 1;
   }
 
+  std::mutex state_;
+  std::condition_variable wake_;
   std::map<fs::path, Effect> effects_;
-  std::uint64_t asks_ = 0;
+  std::deque<fs::path> queue_;  // to be decoded
+  bool quitting_ = false;
+  std::uint64_t asks_ = 0, effects_made_ = 0;
   double bytes_per_second_ = bytes_per_second();
   std::vector<Channel> channels_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
   Version refused_music_;
   int effects_volume_ = MIX_MAX_VOLUME;
+  std::thread decoder_{[this] { decode_queued(); }};  // last, once all it uses is made
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 namespace desktop {
 
-// Decoded effects are held within this many bytes, so that a set of long ones cannot use up the memory, and one alone
-// may take at most the second, about three minutes. The game's longest takes 1.3 MB, all of them 44 MB, and those held
-// at once while both games are played through 8.7 MB.
+// Decoded effects, with the file of the one being decoded, are held within this many bytes, so that a set of long ones
+// cannot use up the memory, and one alone may take at most the second, about three minutes. The game's longest
+// takes 1.3 MB, all of them 44 MB, and those held at once while both games are played through 8.7 MB.
 inline constexpr double effects_budget = 128 << 20;
 inline constexpr double largest_effect = 32 << 20;
 
