@@ -156,10 +156,11 @@ class SdlSpeakers : public engine::Speakers {
     if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
     const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     if (known && version == refused_music_) return unreadable;
-    const bool cut_off = is_cut_off_mp3(file);
-    const std::lock_guard lock(turn);
-    if (!cut_off) music_.reset(Mix_LoadMUS(file.c_str()));
-    if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
+    if (!is_cut_off_mp3(file)) {
+      const std::lock_guard lock(turn);
+      music_.reset(Mix_LoadMUS(file.c_str()));
+      if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
+    }
     if (known) refused_music_ = version;
     return unreadable;
   }
