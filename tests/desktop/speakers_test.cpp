@@ -300,6 +300,8 @@ TEST_F(SpeakersTest, HeldEffectsStayWithinTheirBudgetLettingGoOfTheIdleOneAskedF
   }
   EXPECT_EQ(checked(*speakers, write_file(scratch / "almost.mp3", almost_room)),
             "too large for the memory left for sounds");
+  // A sound that fits with its frames fits however large its tag, which is neither decoded nor held.
+  EXPECT_EQ(checked(*speakers, write_file(scratch / "tagged.mp3", tagged_mp3(static_cast<int>(room), 1))), "");
   speakers->stop(2);
   EXPECT_EQ(checked(*speakers, more), "");
   for (engine::SoundId id = 1; id <= static_cast<engine::SoundId>(fitting); ++id) {

@@ -111,6 +111,7 @@ std::optional<Mp3Frames> mp3_frames(std::string_view bytes) {
   mp3.frames.reserve(bytes.size());
   const Walk walk = follow_frames(stream, &mp3.frames);
   if (walk.kind != Mp3::whole) return std::nullopt;
+  mp3.frames.shrink_to_fit();  // room was kept for the whole file, which a tag may be most of
   mp3.seconds = walk.seconds;
   return mp3;
 }

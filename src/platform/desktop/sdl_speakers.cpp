@@ -281,8 +281,8 @@ class SdlSpeakers : public engine::Speakers {
       lock.lock();
       Effect* effect = still_wanted(file, number);
       std::vector<Samples> let_go;
-      // Room is made for its file too, which is held until it is decoded: only one is decoded at a time.
-      const double holding = checked.decoded + static_cast<double>(checked.bytes.size());
+      // Room is made for its frames too, as they are held until it is decoded: only one is decoded at a time.
+      const double holding = checked.decoded + static_cast<double>(checked.bytes.capacity());
       if (effect && checked.refused.empty() && make_room(holding, let_go)) {
         lock.unlock();
         let_go.clear();
