@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
+#include <thread>
 #include <tuple>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -255,18 +257,19 @@ TEST_F(SpeakersTest, APipeOrAFolderInASoundsPlaceIsRefusedAtOnce) {
   EXPECT_EXIT(refused_at_once(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicStreams) {
+// Music is decoded as it plays, but only from MP3 frames.
+TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicPlays) {
   const auto speakers = open();
   const double peak = peak_resident_bytes();
-  const std::tuple<const char*, std::string, std::string> hours[] = {
-      {"frames.mp3", silent_mp3(3600), "too long for an effect"},
-      {"flac.mp3", silent_flac(3600), "not a readable sound"},
+  const std::tuple<const char*, std::string, std::string, std::string> hours[] = {
+      {"frames.mp3", silent_mp3(3600), "too long for an effect", ""},
+      {"flac.mp3", silent_flac(3600), "not a readable sound", "not a readable sound"},
   };
-  for (const auto& [name, content, why] : hours) {
+  for (const auto& [name, content, why, why_music] : hours) {
     const auto file = write_file(scratch / name, content);
     EXPECT_EQ(checked(*speakers, file), why);
     EXPECT_EQ(speakers->play(1, file, false), why);
-    EXPECT_EQ(speakers->play_music(file), "") << name;
+    EXPECT_EQ(speakers->play_music(file), why_music) << name;
   }
   EXPECT_LT(peak_resident_bytes() - peak, 0.1 * 3600 * bytes_per_second) << "decoded";
 }
@@ -505,14 +508,72 @@ TEST_F(SpeakersTest, RefusedMusicIsTriedAgainOnceMendedThoughItsSizeAndTimeAreAs
   EXPECT_EQ(speakers->play_music(file), "");
 }
 
-// Music is not copied for its decoder, so its frames may change kind, as in pieces joined together; it must still end
-// with a whole frame.
-TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefusedWhenCutOff) {
+// As for an effect, a decoder would look for frames inside the last of one kind, and search past them when there are
+// none: so music of pieces of another sample rate joined together is refused too.
+TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefused) {
   const auto speakers = open();
   const std::string joined = smallest_frames(2400) + std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
-  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "");
-  const auto cut = write_file(scratch / "cut.mp3", joined.substr(0, joined.size() - 1));
-  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "not a readable sound");
+}
+
+// As a damaged download can end: a few frames, then a mebibyte of headers that tell of no frame. A decoder searches
+// through all of them for the next frame in the audio thread, with the mixer locked, so that the frame waits for it.
+TEST_F(SpeakersTest, MusicWhoseFramesAreFollowedByJunkIsRefused) {
+  const auto speakers = open();
+  const std::string frame = std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  std::string junk;
+  for (int header = 0; header < 1 << 18; ++header) junk += std::string("\xff\xfb\0\0", 4);
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "junk.mp3", frame + frame + frame + junk)),
+            "not a readable sound");
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "whole.mp3", frame + frame + frame)), "");
+}
+
+// Their frames are whole, but what they hold makes the decoder complain of each while it plays.
+TEST_F(SpeakersTest, TheDecodersNotesAreMutedWhileMusicPlaysButOurOwnLinesAreNot) {
+  const auto speakers = open();
+  std::string damaged;
+  for (int frame = 0; frame < 100; ++frame) damaged += std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\xff');
+  ASSERT_EQ(speakers->play_music(write_file(scratch / "damaged.mp3", damaged)), "");
+
+  std::fflush(nullptr);
+  const int saved = dup(STDERR_FILENO);
+  const fs::path heard = scratch / "stderr";
+  const int capture = ::open(heard.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  SDL_Delay(300);  // a dozen turns of the device
+  std::cerr << "our line\n";
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  EXPECT_EQ(read_file(heard), "our line\n");
+}
+
+// Another program lengthens the music with whole frames once it has been found small enough, while the game opens it.
+TEST_F(SpeakersTest, MusicThatGrowsPastItsLimitWhileItIsReadIsRefusedAsTooLong) {
+#if defined(__x86_64__)
+  const auto file = write_file(scratch / "growing.mp3", smallest_frames(1 << 20));
+  const auto refused_within_its_limit = [&] {
+    alarm(20);
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0 || !hold_open(file, 1, ready[1], release[0])) std::exit(5);
+    const auto speakers = open();
+    std::thread other([&] {
+      char byte = 0;
+      if (read(ready[0], &byte, 1) != 1) std::exit(6);
+      std::ofstream(file, std::ios::binary | std::ios::app) << smallest_frames(largest_music);
+      if (write(release[1], "x", 1) != 1) std::exit(7);
+    });
+    const std::uint64_t before = bytes_read();
+    const std::string why = speakers->play_music(file);
+    const std::uint64_t read = bytes_read() - before;
+    other.join();
+    if (why != "too long for music") std::exit(8);
+    std::exit(read <= largest_music + 1 + (1 << 16) ? 0 : 9);
+  };
+  EXPECT_EXIT(refused_within_its_limit(), testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the file is lengthened at its open only on x86-64, with a seccomp filter";
+#endif
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {
