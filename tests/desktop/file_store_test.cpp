@@ -1018,5 +1018,32 @@ TEST_F(FileStoreTest, WithoutAHomeInTheEnvironment) {
   EXPECT_THAT(names_in(scratch.path()), IsEmpty());
 }
 
+// Some file systems in user space say that a write wrote nothing. That fails the flush as a full disk does: the draft
+// goes, the lock is let go, and what waits is written at a retry once writes are heard again.
+TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const auto lines = in_child([&](engine::Console& console) {
+    FileStore store(scratch.path(), console);
+    // A filter holds only for the thread that sets it, so the child's own report is written as ever.
+    std::thread writing_nothing([&] {
+      if (!filter_call(SYS_write, SECCOMP_RET_ERRNO | 0)) std::abort();
+      store.write("ElephantLockOpen3", 1);
+      store.flush();
+      store.step(FileStore::retry_after_fault);
+    });
+    writing_nothing.join();
+    const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 || names_in(scratch.path()) != Lines{"store.json"}) std::abort();
+    close(lock);
+    store.step(FileStore::retry_after_fault);
+  });
+  ASSERT_TRUE(lines) << "it did not end, or kept the lock or a draft";
+  EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json: cannot be written"),
+                                        HasSubstr("not kept yet: ElephantLockOpen3")),
+                                  HasSubstr("store.json: written after all")));
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("ElephantLockOpen3"), Value(1));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
 }  // namespace
 }  // namespace desktop

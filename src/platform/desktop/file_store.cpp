@@ -196,10 +196,12 @@ bool same_file(int folder, const char* name) {
          store.st_ino == other.st_ino;
 }
 
+// A write that makes no progress fails, as a full disk by the usual reading: trying it again would spin.
 bool write_all(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(file, text.data(), text.size());
-    if (written < 0 && errno != EINTR) return false;
+    if (written == 0) errno = ENOSPC;
+    if (written == 0 || (written < 0 && errno != EINTR)) return false;
     if (written > 0) text.remove_prefix(written);
   }
   return true;
