@@ -1045,5 +1045,129 @@ TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+enum class StoreCall { open, fstat, read };
+
+#if defined(__x86_64__)
+// Of the traced child's call that is stopped at its entry, whether it is `call` on store.json: by name for an open, by
+// descriptor for the others.
+bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call) {
+  const auto path_at = [&](unsigned long long address) {
+    std::string path;
+    for (int word = 0; word < 8; ++word) {
+      const long bytes = ptrace(PTRACE_PEEKDATA, child, address + word * sizeof(long), nullptr);
+      for (std::size_t byte = 0; byte < sizeof(long); ++byte) {
+        const char c = static_cast<char>(bytes >> (8 * byte));
+        if (c == '\0') return path;
+        path += c;
+      }
+    }
+    return path;
+  };
+  const auto names_the_store = [&](unsigned long long descriptor) {
+    std::error_code unread;
+    const fs::path proc = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor);
+    return fs::read_symlink(proc, unread).filename() == "store.json";
+  };
+  const auto number = static_cast<long>(registers.orig_rax);
+  switch (call) {
+    case StoreCall::open: return number == SYS_openat && path_at(registers.rsi) == "store.json";
+    case StoreCall::fstat:
+      return (number == SYS_fstat || (number == SYS_newfstatat && path_at(registers.rsi).empty())) &&
+             names_the_store(registers.rdi);
+    case StoreCall::read: return number == SYS_read && names_the_store(registers.rdi);
+  }
+  return false;
+}
+#endif
+
+// Follows a traced child to its end, and once the child has raised SIGUSR1, which is kept from it, fails its next
+// `call` on store.json with EIO. How the child ended.
+int one_fault_at_the_store(pid_t child, StoreCall call) {
+  int status = 0;
+#if defined(__x86_64__)
+  if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  bool inside = false, armed = false, failing = false, done = false;
+  int passed_on = 0;
+  for (;;) {
+    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    passed_on = 0;
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
+    if (WSTOPSIG(status) == SIGUSR1) {
+      armed = true;
+      continue;
+    }
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      passed_on = WSTOPSIG(status);
+      continue;
+    }
+    inside = !inside;
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+    if (inside && armed && on_the_store(child, registers, call)) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      failing = true;
+    } else if (!inside && failing) {
+      registers.rax = static_cast<unsigned long long>(-EIO);
+      failing = false;
+      done = true;
+    } else {
+      continue;
+    }
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+  }
+#else
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  (void)call;
+  return status;
+#endif
+}
+
+// A store that read well at the start may fail once in a flush, on a flaky disk: that flush fails as a write would,
+// and the retry that reads well writes what waits. At the start the same fault leaves the file as it is for the run.
+TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a call is made to fail only on x86-64";
+#endif
+  const std::pair<const char*, StoreCall> calls[] = {
+      {"open", StoreCall::open}, {"fstat", StoreCall::fstat}, {"read", StoreCall::read}};
+  const std::string text = R"({"isFirst": true, "OpenLevelNo": 1})";
+  for (const auto& [name, call] : calls) {
+    for (const bool at_the_start : {false, true}) {
+      const std::string where = std::string(name) + (at_the_start ? " at the start" : " in a flush");
+      SCOPED_TRACE(where);
+      const fs::path folder = scratch / where;
+      fs::create_directory(folder);
+      write_file(folder / "store.json", text);
+      const auto lines = in_child(
+          [&](engine::Console& console) {
+            if (at_the_start) raise(SIGUSR1);
+            FileStore store(folder, console);
+            if (store.read("isFirst") != (at_the_start ? std::nullopt : std::optional(Value(true)))) std::abort();
+            raise(SIGUSR1);
+            store.write("ElephantLockOpen3", 1);
+            store.flush();
+            for (int frame = 0; frame < 60 * 4; ++frame) store.step(1.0 / 60);
+          },
+          /*held_back=*/false, [&](pid_t child) { return one_fault_at_the_store(child, call); });
+      ASSERT_TRUE(lines) << "it did not end";
+      const auto unread = HasSubstr("store.json: cannot be read (Input/output error)");
+      if (at_the_start) {
+        EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("left as it is"))));
+        EXPECT_EQ(read_file(folder / "store.json"), text);
+        continue;
+      }
+      EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("not kept yet: ElephantLockOpen3"),
+                                            HasSubstr("tried again every few seconds")),
+                                      HasSubstr("store.json: written after all")));
+      FileStore next(folder, warnings);
+      EXPECT_EQ(next.read("isFirst"), Value(true));
+      EXPECT_EQ(next.read("ElephantLockOpen3"), Value(1));
+    }
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
 }  // namespace
 }  // namespace desktop

@@ -329,12 +329,22 @@ FileStore::~FileStore() {
 }
 
 // What can be used of the folder's file: empty when there is none. None when it is to be left alone, which has been
-// said. Nothing is changed here: a file that has to be put aside is noted, for the next write to put it aside.
-std::optional<Values> FileStore::load(int folder) {
-  aside_.reset();
+// said, or, in a flush, when it cannot be read now, which is given as `unread`. Nothing is changed here: a file that
+// has to be put aside is noted, for the next write to put it aside.
+std::optional<Values> FileStore::load(int folder, std::optional<Fault>* unread) {
+  std::optional<Aside> before = std::exchange(aside_, std::nullopt);
   const auto refuse = [this](const std::string& why) -> std::optional<Values> {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
+  };
+  // A file that a start could read fails a flush once (a flaky disk, say) as a write would; what the start made of it
+  // stands, and the flush is tried again.
+  const auto cannot_read = [&] {
+    const std::string why = "cannot be read (" + last_error().message() + ")";
+    if (!unread) return refuse(why);
+    aside_ = std::move(before);
+    *unread = Fault{file_, why};
+    return std::optional<Values>();
   };
   // A run as another user than the folder's owner (root, say) follows no link there: it could lead to a file that only
   // the one who runs it may read, whose values would then be written into the owner's store.
@@ -351,7 +361,7 @@ std::optional<Values> FileStore::load(int folder) {
   }
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
   const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link) : -1);
-  if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!file || fstat(file.get(), &status) != 0) return cannot_read();
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
@@ -361,7 +371,7 @@ std::optional<Values> FileStore::load(int folder) {
   };
   if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
-  if (!text) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!text) return cannot_read();
   if (text->size() > size_limit) return start_afresh(too_large);
   std::optional<Parsed> parsed = parse(*text);
   if (!parsed) return start_afresh("garbled");
@@ -478,7 +488,9 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
     }
     return Fault{directory_ / lock_name, why};
   }
-  const std::optional<Values> written = load(folder.get());
+  std::optional<Fault> unread;
+  const std::optional<Values> written = load(folder.get(), &unread);
+  if (unread) return unread;
   if (!written) return std::nullopt;  // it is to be left alone, which has been said
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
