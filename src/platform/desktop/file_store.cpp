@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <thread>
@@ -153,23 +154,39 @@ nlohmann::json to_json(const engine::Store::Value& value) {
   return std::visit([](auto plain) { return nlohmann::json(plain); }, value);
 }
 
-// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the keys
-// that this process used come first and as many of the others as fit follow; those left out are named.
-std::string to_text(const Values& values, const std::set<std::string>& used, std::vector<std::string>& left_out) {
+// The length of `"key":value,`.
+std::size_t entry_size(const std::string& key, const nlohmann::json& value) {
+  return nlohmann::json(key).dump().size() + value.dump().size() + 2;
+}
+
+// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the
+// game's own keys come first, then those that this process used, and as many of the others follow as leave room for
+// each of the game's own to take its longest value, so that no later write of the run has to cut again; those left
+// out are named.
+std::string to_text(const Values& values, const std::set<std::string>& own, const std::set<std::string>& used,
+                    std::vector<std::string>& left_out) {
   auto document = nlohmann::json::object();
   for (const auto& [key, value] : values) document[key] = to_json(value);
   if (std::string text = document.dump(2) + '\n'; text.size() <= FileStore::size_limit) return text;
   if (std::string text = document.dump() + '\n'; text.size() <= FileStore::size_limit) return text;
 
-  std::vector<std::pair<std::string, std::size_t>> entries;  // with the length of `"key":value,`
-  for (const auto& [key, value] : values) {
-    entries.emplace_back(key, nlohmann::json(key).dump().size() + to_json(value).dump().size() + 2);
+  std::vector<std::pair<std::string, std::size_t>> entries;
+  for (const auto& [key, value] : values) entries.emplace_back(key, entry_size(key, to_json(value)));
+  const auto rank = [&](const auto& entry) {
+    return own.contains(entry.first) ? 0 : used.contains(entry.first) ? 1 : 2;
+  };
+  std::ranges::stable_sort(entries, {}, rank);
+  std::size_t room = 0;
+  for (const std::string& key : own) {
+    const auto found = values.find(key);
+    const std::size_t now = found == values.end() ? 0 : entry_size(key, to_json(found->second));
+    room += entry_size(key, std::numeric_limits<int>::min()) - now;
   }
-  std::stable_partition(entries.begin(), entries.end(), [&](const auto& entry) { return used.contains(entry.first); });
   auto kept = nlohmann::json::object();
   std::size_t length = 2;  // the braces and the line's end, less the last comma
-  for (const auto& [key, size] : entries) {
-    if (length + size > FileStore::size_limit && !used.contains(key)) {
+  for (const auto& entry : entries) {
+    const auto& [key, size] = entry;
+    if (rank(entry) == 2 && length + size + room > FileStore::size_limit) {
       left_out.push_back(key);
     } else {
       length += size;
@@ -306,8 +323,8 @@ std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& director
   return std::nullopt;
 }
 
-FileStore::FileStore(const fs::path& directory, engine::Console& console)
-    : directory_(directory), file_(directory / store_name), console_(console) {
+FileStore::FileStore(const fs::path& directory, engine::Console& console, std::set<std::string> own_keys)
+    : directory_(directory), file_(directory / store_name), console_(console), own_keys_(std::move(own_keys)) {
   if (directory.empty()) {
     keep_hands_off("there is no home folder to keep it in");
     return;
@@ -496,13 +513,13 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
   std::vector<std::string> left_out;
-  const std::string text = to_text(merged, used_, left_out);
+  const std::string text = to_text(merged, own_keys_, used_, left_out);
   std::optional<Aside> aside = aside_;
   if (!left_out.empty()) {
     const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
     const std::string others = left_out.size() == 1 ? " other is" : " others are";
-    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) + others +
-                             " left out (" + joined(left_out) + ")";
+    const std::string then = "the game's own values and those that this run used are kept, and " +
+                             std::to_string(left_out.size()) + others + " left out (" + joined(left_out) + ")";
     aside = Aside{aside ? aside->why + ", and " + why : why, then};
     for (const std::string& key : left_out) merged.erase(key);
   }

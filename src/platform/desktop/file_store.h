@@ -36,7 +36,8 @@ class FileStore : public engine::Store {
   static constexpr engine::Seconds retry_after_fault = 3;
   static constexpr std::chrono::milliseconds lock_patience_at_exit{5000};
 
-  FileStore(const std::filesystem::path& directory, engine::Console& console);
+  // `own_keys` are those that the game itself writes: kept first should the file grow too large.
+  FileStore(const std::filesystem::path& directory, engine::Console& console, std::set<std::string> own_keys = {});
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;  // flushes, waiting a while for another copy's lock
@@ -69,6 +70,7 @@ class FileStore : public engine::Store {
 
   std::filesystem::path directory_, file_;
   engine::Console& console_;
+  std::set<std::string> own_keys_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> changes_;  // since the last flush; they win over what other copies wrote
   std::set<std::string> used_;            // read or written here: kept first when the file would grow too large
