@@ -138,17 +138,17 @@ bool count_sleeps() {
 #endif
 }
 
-// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
-// child ended.
-int after_first_mkdir(pid_t child, const std::function<void()>& then) {
-  int status = 0;
 #if defined(__x86_64__)
+// Follows a traced child to its end: `at_call` sees each entry to a call and each return from one, with the child's
+// registers, which it may change, until it answers false. How the child ended.
+int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_struct& registers)>& at_call) {
+  int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  bool inside = false, done = false;
+  bool inside = false, watching = true;
   int passed_on = 0;
   for (;;) {
-    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    ptrace(watching ? PTRACE_SYSCALL : PTRACE_CONT, child, nullptr, passed_on);
     passed_on = 0;
     if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
@@ -158,13 +158,24 @@ int after_first_mkdir(pid_t child, const std::function<void()>& then) {
     inside = !inside;
     user_regs_struct registers{};
     ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-    const auto call = static_cast<long>(registers.orig_rax);
-    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
-      then();
-      done = true;
-    }
+    watching = at_call(inside, registers);
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
   }
+}
+#endif
+
+// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
+// child ended.
+int after_first_mkdir(pid_t child, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return follow_calls(child, [&](bool inside, const user_regs_struct& registers) {
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (inside || (call != SYS_mkdir && call != SYS_mkdirat) || registers.rax != 0) return true;
+    then();
+    return false;
+  });
 #else
+  int status = 0;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   (void)then;
@@ -1080,43 +1091,25 @@ bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call
 }
 #endif
 
-// Follows a traced child to its end, and once the child has raised SIGUSR1, which is kept from it, fails its next
-// `call` on store.json with EIO. How the child ended.
+// Follows a traced child to its end, and once the child has called getppid(), fails its next `call` on store.json
+// with EIO. How the child ended.
 int one_fault_at_the_store(pid_t child, StoreCall call) {
-  int status = 0;
 #if defined(__x86_64__)
-  if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
-  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  bool inside = false, armed = false, failing = false, done = false;
-  int passed_on = 0;
-  for (;;) {
-    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
-    passed_on = 0;
-    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
-    if (WSTOPSIG(status) == SIGUSR1) {
-      armed = true;
-      continue;
+  bool armed = false, failing = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    if (!inside && failing) {
+      registers.rax = static_cast<unsigned long long>(-EIO);
+      return false;
     }
-    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-      passed_on = WSTOPSIG(status);
-      continue;
-    }
-    inside = !inside;
-    user_regs_struct registers{};
-    ptrace(PTRACE_GETREGS, child, nullptr, &registers);
     if (inside && armed && on_the_store(child, registers, call)) {
       registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
       failing = true;
-    } else if (!inside && failing) {
-      registers.rax = static_cast<unsigned long long>(-EIO);
-      failing = false;
-      done = true;
-    } else {
-      continue;
     }
-    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
-  }
+    armed = armed || (inside && static_cast<long>(registers.orig_rax) == SYS_getppid);
+    return true;
+  });
 #else
+  int status = 0;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   (void)call;
@@ -1142,10 +1135,10 @@ TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
       write_file(folder / "store.json", text);
       const auto lines = in_child(
           [&](engine::Console& console) {
-            if (at_the_start) raise(SIGUSR1);
+            if (at_the_start) getppid();  // from here
             FileStore store(folder, console);
             if (store.read("isFirst") != (at_the_start ? std::nullopt : std::optional(Value(true)))) std::abort();
-            raise(SIGUSR1);
+            getppid();
             store.write("ElephantLockOpen3", 1);
             store.flush();
             for (int frame = 0; frame < 60 * 4; ++frame) store.step(1.0 / 60);
