@@ -354,8 +354,8 @@ std::optional<Values> FileStore::load(int folder, std::optional<Fault>* unread) 
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
   };
-  // A file that a start could read fails a flush once (a flaky disk, say) as a write would; what the start made of it
-  // stands, and the flush is tried again.
+  // In a flush, one fault of a flaky disk fails the flush as a write would: what was made of the file before stands,
+  // and the flush is tried again.
   const auto cannot_read = [&] {
     const std::string why = "cannot be read (" + last_error().message() + ")";
     if (!unread) return refuse(why);
