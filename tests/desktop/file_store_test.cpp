@@ -1029,25 +1029,57 @@ TEST_F(FileStoreTest, WithoutAHomeInTheEnvironment) {
   EXPECT_THAT(names_in(scratch.path()), IsEmpty());
 }
 
+#if defined(__x86_64__)
+// The name of a traced child's open file.
+std::string name_of(pid_t child, unsigned long long descriptor) {
+  std::error_code unread;
+  return fs::read_symlink("/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor), unread).filename();
+}
+#endif
+
+// Follows a traced child to its end, and makes each of its writes to a draft of the store write nothing, until it
+// calls getppid(). How the child ended.
+int drafts_written_to_nowhere(pid_t child) {
+#if defined(__x86_64__)
+  bool refused = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (inside && call == SYS_getppid) return false;
+    if (!inside && std::exchange(refused, false)) registers.rax = 0;
+    if (inside && call == SYS_write && name_of(child, registers.rdi).starts_with("store.json.draft-")) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      refused = true;
+    }
+    return true;
+  });
+#else
+  int status = 0;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return status;
+#endif
+}
+
 // Some file systems in user space say that a write wrote nothing. That fails the flush as a full disk does: the draft
 // goes, the lock is let go, and what waits is written at a retry once writes are heard again.
 TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a write is made to write nothing only on x86-64";
+#endif
   FileStore(scratch.path(), warnings).write("isFirst", true);
-  const auto lines = in_child([&](engine::Console& console) {
-    FileStore store(scratch.path(), console);
-    // A filter holds only for the thread that sets it, so the child's own report is written as ever.
-    std::thread writing_nothing([&] {
-      if (!filter_call(SYS_write, SECCOMP_RET_ERRNO | 0)) std::abort();
-      store.write("ElephantLockOpen3", 1);
-      store.flush();
-      store.step(FileStore::retry_after_fault);
-    });
-    writing_nothing.join();
-    const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 || names_in(scratch.path()) != Lines{"store.json"}) std::abort();
-    close(lock);
-    store.step(FileStore::retry_after_fault);
-  });
+  const auto lines = in_child(
+      [&](engine::Console& console) {
+        FileStore store(scratch.path(), console);
+        store.write("ElephantLockOpen3", 1);
+        store.flush();
+        store.step(FileStore::retry_after_fault);
+        const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0 || names_in(scratch.path()) != Lines{"store.json"}) std::abort();
+        close(lock);
+        getppid();  // writes are heard again
+        store.step(FileStore::retry_after_fault);
+      },
+      /*held_back=*/false, drafts_written_to_nowhere);
   ASSERT_TRUE(lines) << "it did not end, or kept the lock or a draft";
   EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json: cannot be written"),
                                         HasSubstr("not kept yet: ElephantLockOpen3")),
@@ -1075,9 +1107,7 @@ bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call
     return path;
   };
   const auto names_the_store = [&](unsigned long long descriptor) {
-    std::error_code unread;
-    const fs::path proc = "/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor);
-    return fs::read_symlink(proc, unread).filename() == "store.json";
+    return name_of(child, descriptor) == "store.json";
   };
   const auto number = static_cast<long>(registers.orig_rax);
   switch (call) {
