@@ -164,6 +164,14 @@ int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_st
 }
 #endif
 
+// Where calls are not followed: the traced child is ended. How it ended.
+[[maybe_unused]] int end_untraced(pid_t child) {
+  int status = 0;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return status;
+}
+
 // Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
 // child ended.
 int after_first_mkdir(pid_t child, const std::function<void()>& then) {
@@ -175,11 +183,8 @@ int after_first_mkdir(pid_t child, const std::function<void()>& then) {
     return false;
   });
 #else
-  int status = 0;
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
   (void)then;
-  return status;
+  return end_untraced(child);
 #endif
 }
 
@@ -1053,10 +1058,7 @@ int drafts_written_to_nowhere(pid_t child) {
     return true;
   });
 #else
-  int status = 0;
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return status;
+  return end_untraced(child);
 #endif
 }
 
@@ -1139,11 +1141,8 @@ int one_fault_at_the_store(pid_t child, StoreCall call) {
     return true;
   });
 #else
-  int status = 0;
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
   (void)call;
-  return status;
+  return end_untraced(child);
 #endif
 }
 
