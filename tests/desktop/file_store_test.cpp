@@ -1090,11 +1090,11 @@ TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
-enum class StoreCall { open, fstat, read };
+enum class StoreCall { look, open, fstat, read };
 
 #if defined(__x86_64__)
-// Of the traced child's call that is stopped at its entry, whether it is `call` on store.json: by name for an open, by
-// descriptor for the others.
+// Of the traced child's call that is stopped at its entry, whether it is `call` on store.json: by name for a look at
+// its name or an open, by descriptor for the others.
 bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call) {
   const auto path_at = [&](unsigned long long address) {
     std::string path;
@@ -1113,6 +1113,7 @@ bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call
   };
   const auto number = static_cast<long>(registers.orig_rax);
   switch (call) {
+    case StoreCall::look: return number == SYS_newfstatat && path_at(registers.rsi) == "store.json";
     case StoreCall::open: return number == SYS_openat && path_at(registers.rsi) == "store.json";
     case StoreCall::fstat:
       return (number == SYS_fstat || (number == SYS_newfstatat && path_at(registers.rsi).empty())) &&
@@ -1153,7 +1154,7 @@ TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
   GTEST_SKIP() << "a call is made to fail only on x86-64";
 #endif
   const std::pair<const char*, StoreCall> calls[] = {
-      {"open", StoreCall::open}, {"fstat", StoreCall::fstat}, {"read", StoreCall::read}};
+      {"look", StoreCall::look}, {"open", StoreCall::open}, {"fstat", StoreCall::fstat}, {"read", StoreCall::read}};
   const std::string text = R"({"isFirst": true, "OpenLevelNo": 1})";
   for (const auto& [name, call] : calls) {
     for (const bool at_the_start : {false, true}) {
