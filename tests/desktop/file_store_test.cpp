@@ -138,17 +138,17 @@ bool count_sleeps() {
 #endif
 }
 
-// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
-// child ended.
-int after_first_mkdir(pid_t child, const std::function<void()>& then) {
-  int status = 0;
 #if defined(__x86_64__)
+// Follows a traced child to its end: `at_call` sees each entry to a call and each return from one, with the child's
+// registers, which it may change, until it answers false. How the child ended.
+int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_struct& registers)>& at_call) {
+  int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  bool inside = false, done = false;
+  bool inside = false, watching = true;
   int passed_on = 0;
   for (;;) {
-    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    ptrace(watching ? PTRACE_SYSCALL : PTRACE_CONT, child, nullptr, passed_on);
     passed_on = 0;
     if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
@@ -158,17 +158,33 @@ int after_first_mkdir(pid_t child, const std::function<void()>& then) {
     inside = !inside;
     user_regs_struct registers{};
     ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-    const auto call = static_cast<long>(registers.orig_rax);
-    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
-      then();
-      done = true;
-    }
+    watching = at_call(inside, registers);
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
   }
-#else
+}
+#endif
+
+// Where calls are not followed: the traced child is ended. How it ended.
+[[maybe_unused]] int end_untraced(pid_t child) {
+  int status = 0;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  (void)then;
   return status;
+}
+
+// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
+// child ended.
+int after_first_mkdir(pid_t child, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return follow_calls(child, [&](bool inside, const user_regs_struct& registers) {
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (inside || (call != SYS_mkdir && call != SYS_mkdirat) || registers.rax != 0) return true;
+    then();
+    return false;
+  });
+#else
+  (void)then;
+  return end_untraced(child);
 #endif
 }
 
@@ -1016,6 +1032,164 @@ TEST_F(FileStoreTest, WithoutAHomeInTheEnvironment) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can be someone whom the password database does not know";
   EXPECT_THAT(*lines, ElementsAre(HasSubstr("store.json")));
   EXPECT_THAT(names_in(scratch.path()), IsEmpty());
+}
+
+#if defined(__x86_64__)
+// The name of a traced child's open file.
+std::string name_of(pid_t child, unsigned long long descriptor) {
+  std::error_code unread;
+  return fs::read_symlink("/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor), unread).filename();
+}
+#endif
+
+// Follows a traced child to its end, and makes each of its writes to a draft of the store write nothing, until it
+// calls getppid(). How the child ended.
+int drafts_written_to_nowhere(pid_t child) {
+#if defined(__x86_64__)
+  bool refused = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (inside && call == SYS_getppid) return false;
+    if (!inside && std::exchange(refused, false)) registers.rax = 0;
+    if (inside && call == SYS_write && name_of(child, registers.rdi).starts_with("store.json.draft-")) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      refused = true;
+    }
+    return true;
+  });
+#else
+  return end_untraced(child);
+#endif
+}
+
+// Some file systems in user space say that a write wrote nothing. That fails the flush as a full disk does: the draft
+// goes, the lock is let go, and what waits is written at a retry once writes are heard again.
+TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a write is made to write nothing only on x86-64";
+#endif
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const auto lines = in_child(
+      [&](engine::Console& console) {
+        FileStore store(scratch.path(), console);
+        store.write("ElephantLockOpen3", 1);
+        store.flush();
+        store.step(FileStore::retry_after_fault);
+        const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0 || names_in(scratch.path()) != Lines{"store.json"}) std::abort();
+        close(lock);
+        getppid();  // writes are heard again
+        store.step(FileStore::retry_after_fault);
+      },
+      /*held_back=*/false, drafts_written_to_nowhere);
+  ASSERT_TRUE(lines) << "it did not end, or kept the lock or a draft";
+  EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json: cannot be written"),
+                                        HasSubstr("not kept yet: ElephantLockOpen3")),
+                                  HasSubstr("store.json: written after all")));
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("ElephantLockOpen3"), Value(1));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+enum class StoreCall { look, open, fstat, read };
+
+#if defined(__x86_64__)
+// Of the traced child's call that is stopped at its entry, whether it is `call` on store.json: by name for a look at
+// its name or an open, by descriptor for the others.
+bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call) {
+  const auto path_at = [&](unsigned long long address) {
+    std::string path;
+    for (int word = 0; word < 8; ++word) {
+      const long bytes = ptrace(PTRACE_PEEKDATA, child, address + word * sizeof(long), nullptr);
+      for (std::size_t byte = 0; byte < sizeof(long); ++byte) {
+        const char c = static_cast<char>(bytes >> (8 * byte));
+        if (c == '\0') return path;
+        path += c;
+      }
+    }
+    return path;
+  };
+  const auto names_the_store = [&](unsigned long long descriptor) {
+    return name_of(child, descriptor) == "store.json";
+  };
+  const auto number = static_cast<long>(registers.orig_rax);
+  switch (call) {
+    case StoreCall::look: return number == SYS_newfstatat && path_at(registers.rsi) == "store.json";
+    case StoreCall::open: return number == SYS_openat && path_at(registers.rsi) == "store.json";
+    case StoreCall::fstat:
+      return (number == SYS_fstat || (number == SYS_newfstatat && path_at(registers.rsi).empty())) &&
+             names_the_store(registers.rdi);
+    case StoreCall::read: return number == SYS_read && names_the_store(registers.rdi);
+  }
+  return false;
+}
+#endif
+
+// Follows a traced child to its end, and once the child has called getppid(), fails its next `call` on store.json
+// with EIO. How the child ended.
+int one_fault_at_the_store(pid_t child, StoreCall call) {
+#if defined(__x86_64__)
+  bool armed = false, failing = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    if (!inside && failing) {
+      registers.rax = static_cast<unsigned long long>(-EIO);
+      return false;
+    }
+    if (inside && armed && on_the_store(child, registers, call)) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      failing = true;
+    }
+    armed = armed || (inside && static_cast<long>(registers.orig_rax) == SYS_getppid);
+    return true;
+  });
+#else
+  (void)call;
+  return end_untraced(child);
+#endif
+}
+
+// A store that read well at the start may fail once in a flush, on a flaky disk: that flush fails as a write would,
+// and the retry that reads well writes what waits. At the start the same fault leaves the file as it is for the run.
+TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a call is made to fail only on x86-64";
+#endif
+  const std::pair<const char*, StoreCall> calls[] = {
+      {"look", StoreCall::look}, {"open", StoreCall::open}, {"fstat", StoreCall::fstat}, {"read", StoreCall::read}};
+  const std::string text = R"({"isFirst": true, "OpenLevelNo": 1})";
+  for (const auto& [name, call] : calls) {
+    for (const bool at_the_start : {false, true}) {
+      const std::string where = std::string(name) + (at_the_start ? " at the start" : " in a flush");
+      SCOPED_TRACE(where);
+      const fs::path folder = scratch / where;
+      fs::create_directory(folder);
+      write_file(folder / "store.json", text);
+      const auto lines = in_child(
+          [&](engine::Console& console) {
+            if (at_the_start) getppid();  // from here
+            FileStore store(folder, console);
+            if (store.read("isFirst") != (at_the_start ? std::nullopt : std::optional(Value(true)))) std::abort();
+            getppid();
+            store.write("ElephantLockOpen3", 1);
+            store.flush();
+            for (int frame = 0; frame < 60 * 4; ++frame) store.step(1.0 / 60);
+          },
+          /*held_back=*/false, [&](pid_t child) { return one_fault_at_the_store(child, call); });
+      ASSERT_TRUE(lines) << "it did not end";
+      const auto unread = HasSubstr("store.json: cannot be read (Input/output error)");
+      if (at_the_start) {
+        EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("left as it is"))));
+        EXPECT_EQ(read_file(folder / "store.json"), text);
+        continue;
+      }
+      EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("not kept yet: ElephantLockOpen3"),
+                                            HasSubstr("tried again every few seconds")),
+                                      HasSubstr("store.json: written after all")));
+      FileStore next(folder, warnings);
+      EXPECT_EQ(next.read("isFirst"), Value(true));
+      EXPECT_EQ(next.read("ElephantLockOpen3"), Value(1));
+    }
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 }  // namespace

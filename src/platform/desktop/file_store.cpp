@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <thread>
@@ -153,23 +154,39 @@ nlohmann::json to_json(const engine::Store::Value& value) {
   return std::visit([](auto plain) { return nlohmann::json(plain); }, value);
 }
 
-// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the keys
-// that this process used come first and as many of the others as fit follow; those left out are named.
-std::string to_text(const Values& values, const std::set<std::string>& used, std::vector<std::string>& left_out) {
+// The length of `"key":value,`.
+std::size_t entry_size(const std::string& key, const nlohmann::json& value) {
+  return nlohmann::json(key).dump().size() + value.dump().size() + 2;
+}
+
+// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the
+// game's own keys come first, then those that this process used, and as many of the others follow as leave room for
+// each of the game's own to take its longest value, so that no later write of the run has to cut again; those left
+// out are named.
+std::string to_text(const Values& values, const std::set<std::string>& own, const std::set<std::string>& used,
+                    std::vector<std::string>& left_out) {
   auto document = nlohmann::json::object();
   for (const auto& [key, value] : values) document[key] = to_json(value);
   if (std::string text = document.dump(2) + '\n'; text.size() <= FileStore::size_limit) return text;
   if (std::string text = document.dump() + '\n'; text.size() <= FileStore::size_limit) return text;
 
-  std::vector<std::pair<std::string, std::size_t>> entries;  // with the length of `"key":value,`
-  for (const auto& [key, value] : values) {
-    entries.emplace_back(key, nlohmann::json(key).dump().size() + to_json(value).dump().size() + 2);
+  std::vector<std::pair<std::string, std::size_t>> entries;
+  for (const auto& [key, value] : values) entries.emplace_back(key, entry_size(key, to_json(value)));
+  const auto rank = [&](const auto& entry) {
+    return own.contains(entry.first) ? 0 : used.contains(entry.first) ? 1 : 2;
+  };
+  std::ranges::stable_sort(entries, {}, rank);
+  std::size_t room = 0;
+  for (const std::string& key : own) {
+    const auto found = values.find(key);
+    const std::size_t now = found == values.end() ? 0 : entry_size(key, to_json(found->second));
+    room += entry_size(key, std::numeric_limits<int>::min()) - now;
   }
-  std::stable_partition(entries.begin(), entries.end(), [&](const auto& entry) { return used.contains(entry.first); });
   auto kept = nlohmann::json::object();
   std::size_t length = 2;  // the braces and the line's end, less the last comma
-  for (const auto& [key, size] : entries) {
-    if (length + size > FileStore::size_limit && !used.contains(key)) {
+  for (const auto& entry : entries) {
+    const auto& [key, size] = entry;
+    if (rank(entry) == 2 && length + size + room > FileStore::size_limit) {
       left_out.push_back(key);
     } else {
       length += size;
@@ -196,10 +213,12 @@ bool same_file(int folder, const char* name) {
          store.st_ino == other.st_ino;
 }
 
+// A write that makes no progress fails, as a full disk by the usual reading: trying it again would spin.
 bool write_all(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(file, text.data(), text.size());
-    if (written < 0 && errno != EINTR) return false;
+    if (written == 0) errno = ENOSPC;
+    if (written == 0 || (written < 0 && errno != EINTR)) return false;
     if (written > 0) text.remove_prefix(written);
   }
   return true;
@@ -304,8 +323,8 @@ std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& director
   return std::nullopt;
 }
 
-FileStore::FileStore(const fs::path& directory, engine::Console& console)
-    : directory_(directory), file_(directory / store_name), console_(console) {
+FileStore::FileStore(const fs::path& directory, engine::Console& console, std::set<std::string> own_keys)
+    : directory_(directory), file_(directory / store_name), console_(console), own_keys_(std::move(own_keys)) {
   if (directory.empty()) {
     keep_hands_off("there is no home folder to keep it in");
     return;
@@ -327,12 +346,22 @@ FileStore::~FileStore() {
 }
 
 // What can be used of the folder's file: empty when there is none. None when it is to be left alone, which has been
-// said. Nothing is changed here: a file that has to be put aside is noted, for the next write to put it aside.
-std::optional<Values> FileStore::load(int folder) {
-  aside_.reset();
+// said, or, in a flush, when it cannot be read now, which is given as `unread`. Nothing is changed here: a file that
+// has to be put aside is noted, for the next write to put it aside.
+std::optional<Values> FileStore::load(int folder, std::optional<Fault>* unread) {
+  std::optional<Aside> before = std::exchange(aside_, std::nullopt);
   const auto refuse = [this](const std::string& why) -> std::optional<Values> {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
+  };
+  // In a flush, one fault of a flaky disk fails the flush as a write would: what was made of the file before stands,
+  // and the flush is tried again.
+  const auto cannot_read = [&] {
+    const std::string why = "cannot be read (" + last_error().message() + ")";
+    if (!unread) return refuse(why);
+    aside_ = std::move(before);
+    *unread = Fault{file_, why};
+    return std::optional<Values>();
   };
   // A run as another user than the folder's owner (root, say) follows no link there: it could lead to a file that only
   // the one who runs it may read, whose values would then be written into the owner's store.
@@ -349,7 +378,7 @@ std::optional<Values> FileStore::load(int folder) {
   }
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
   const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link) : -1);
-  if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!file || fstat(file.get(), &status) != 0) return cannot_read();
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
@@ -359,7 +388,7 @@ std::optional<Values> FileStore::load(int folder) {
   };
   if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
-  if (!text) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!text) return cannot_read();
   if (text->size() > size_limit) return start_afresh(too_large);
   std::optional<Parsed> parsed = parse(*text);
   if (!parsed) return start_afresh("garbled");
@@ -476,19 +505,21 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
     }
     return Fault{directory_ / lock_name, why};
   }
-  const std::optional<Values> written = load(folder.get());
+  std::optional<Fault> unread;
+  const std::optional<Values> written = load(folder.get(), &unread);
+  if (unread) return unread;
   if (!written) return std::nullopt;  // it is to be left alone, which has been said
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
   std::vector<std::string> left_out;
-  const std::string text = to_text(merged, used_, left_out);
+  const std::string text = to_text(merged, own_keys_, used_, left_out);
   std::optional<Aside> aside = aside_;
   if (!left_out.empty()) {
     const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
     const std::string others = left_out.size() == 1 ? " other is" : " others are";
-    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) + others +
-                             " left out (" + joined(left_out) + ")";
+    const std::string then = "the game's own values and those that this run used are kept, and " +
+                             std::to_string(left_out.size()) + others + " left out (" + joined(left_out) + ")";
     aside = Aside{aside ? aside->why + ", and " + why : why, then};
     for (const std::string& key : left_out) merged.erase(key);
   }
