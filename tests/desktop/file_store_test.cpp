@@ -138,11 +138,12 @@ bool count_sleeps() {
 #endif
 }
 
-// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
-// child ended.
-int after_first_mkdir(pid_t child, const std::function<void()>& then) {
-  int status = 0;
 #if defined(__x86_64__)
+// Follows a traced child to its end. `at` is shown the registers of each system call that it enters and leaves (the
+// call in orig_rax; on leaving, the result in rax), may change them, and says when it has seen enough. How the child
+// ended.
+int trace_calls(pid_t child, const std::function<bool(user_regs_struct& call, bool entering)>& at) {
+  int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   bool inside = false, done = false;
@@ -158,17 +159,39 @@ int after_first_mkdir(pid_t child, const std::function<void()>& then) {
     inside = !inside;
     user_regs_struct registers{};
     ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-    const auto call = static_cast<long>(registers.orig_rax);
-    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
-      then();
-      done = true;
-    }
+    done = at(registers, inside);
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
   }
+}
+
+// Whether the call that was left made a folder or a file.
+bool made(const user_regs_struct& call) {
+  const auto number = static_cast<long>(call.orig_rax);
+  const bool creating =
+      (number == SYS_openat && (call.rdx & O_CREAT) != 0) || (number == SYS_open && (call.rsi & O_CREAT) != 0);
+  return (number == SYS_mkdir || number == SYS_mkdirat || creating) && static_cast<long>(call.rax) >= 0;
+}
 #else
+// Where the registers are not known here, the child is ended untraced.
+int end_untraced(pid_t child, const auto&...) {
+  int status = 0;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  (void)then;
   return status;
+}
+#endif
+
+// Follows a traced child to its end, and calls `then` once, right after the `nth` call that made a folder or a file.
+// How the child ended.
+int after_made(pid_t child, int nth, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return trace_calls(child, [&](user_regs_struct& call, bool entering) {
+    if (entering || !made(call) || --nth > 0) return false;
+    then();
+    return true;
+  });
+#else
+  return end_untraced(child, nth, then);
 #endif
 }
 
@@ -879,16 +902,18 @@ TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
   const fs::path secret = write_file(scratch / "root's own", "only root reads this");
   chmod(secret.c_str(), 0600);
   const Ownership before = ownership_of(secret);
+  fs::path made_at;
   const auto swap = [&] {
-    fs::rename(data, home / "made");
-    fs::create_symlink(secret, data);
+    made_at = fs::directory_iterator(home)->path();  // by whatever name it is made
+    fs::rename(made_at, home / "made");
+    fs::create_symlink(secret, made_at);
   };
   const auto lines = in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
-                              /*held_back=*/false, [&](pid_t child) { return after_first_mkdir(child, swap); });
+                              /*held_back=*/false, [&](pid_t child) { return after_made(child, 1, swap); });
   ASSERT_TRUE(lines) << "it did not end";
   EXPECT_EQ(ownership_of(secret), before);
   EXPECT_EQ(read_file(secret), "only root reads this");
-  ASSERT_TRUE(fs::is_symlink(data)) << "not paused at the mkdir";
+  ASSERT_TRUE(fs::is_symlink(made_at)) << "not paused at the mkdir";
   EXPECT_THAT(*lines, Not(IsEmpty()));
   EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
 }
