@@ -1248,5 +1248,22 @@ TEST_F(FileStoreAsRootTest, NothingThatCannotBeGivenAwayIsPutInPlace) {
   EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
+// A file system that can neither link nor rename without replacing has the folders and the lock made in place.
+TEST_F(FileStoreTest, WithoutLinksOrRenamesThatReplaceNothingFoldersAndLockAreMadeInPlace) {
+  const fs::path data = scratch / "not/yet/made";
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM) ||
+        !filter_call(SYS_renameat2, SECCOMP_RET_ERRNO | EINVAL)) {
+      std::abort();
+    }
+    FileStore(data, console).write("level", 1);
+    if (FileStore(data, console).read("level") != Value(1)) std::abort();
+  });
+  ASSERT_TRUE(lines) << "not kept";
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("not"));
+  EXPECT_TRUE(fs::exists(data / "store.lock"));
+}
+
 }  // namespace
 }  // namespace desktop
