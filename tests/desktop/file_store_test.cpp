@@ -490,17 +490,32 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
 }
 
 // A parent's copies beside the store stay, whatever number they end in: only the names that the game gives its own
-// drafts are tidied.
+// drafts are tidied, and of a folder's drafts only empty folders.
 TEST_F(FileStoreTest, AStartRemovesOnlyTheGamesOwnDrafts) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
+  const fs::path data = scratch / "data";
+  fs::create_directory(data);
   const std::vector<std::string> theirs{"store.json.20241229", "store.json.7", "store.json." + std::to_string(ended),
-                                        "store.json.draft-mine"};
-  for (const std::string& name : theirs) write_file(scratch / name, "{");
-  write_file(scratch / "store.json.draft-Ab12Cd", "{");
-  const FileStore start(scratch.path(), warnings);
-  EXPECT_THAT(names_in(scratch.path()), UnorderedElementsAreArray(theirs));
+                                        "store.json.draft-mine", "store.lock.draft-mine"};
+  for (const std::string& name : theirs) write_file(data / name, "{");
+  write_file(data / "store.json.draft-Ab12Cd", "{");
+  write_file(data / "store.lock.draft-Ab12Cd", "");
+  fs::create_directory(scratch / "data.draft-Empty1");
+  fs::create_directory(scratch / "data.draft-Full01");
+  write_file(scratch / "data.draft-Full01/theirs", "{");
+  write_file(scratch / "data.draft-File01", "{");
+  const FileStore start(data, warnings);
+  EXPECT_THAT(names_in(data), UnorderedElementsAreArray(theirs));
+  EXPECT_THAT(names_in(scratch.path()),
+              ElementsAre("data", "data.draft-Empty1", "data.draft-File01", "data.draft-Full01"));
+
+  fs::remove_all(data);  // the run that makes it again tidies the empty drafts beside it
+  FileStore(data, warnings).write("level", 1);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("data", "data.draft-File01", "data.draft-Full01"));
+  EXPECT_TRUE(fs::exists(scratch / "data.draft-Full01/theirs"));
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {

@@ -53,7 +53,7 @@ bool is_draft_of(std::string_view name, std::string_view of) {
   const std::size_t prefix = of.size() + draft_mark.size();
   return name.size() == prefix + draft_letters && name.starts_with(of) &&
          name.substr(of.size()).starts_with(draft_mark) &&
-         std::all_of(name.begin() + prefix, name.end(), [](char c) { return std::isalnum(c) != 0; });
+         std::all_of(name.begin() + prefix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 // Only root may give away what it makes. A run as another user makes its own, as it always did; but what root cannot
