@@ -5,6 +5,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -21,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "desktop/support.h"
@@ -140,7 +142,8 @@ bool count_sleeps() {
 
 #if defined(__x86_64__)
 // Follows a traced child to its end: `at_call` sees each entry to a call and each return from one, with the child's
-// registers, which it may change, until it answers false. How the child ended.
+// registers (the call in orig_rax; on leaving, the result in rax), which it may change, until it answers false. How
+// the child ended.
 int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_struct& registers)>& at_call) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
@@ -162,6 +165,14 @@ int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_st
     ptrace(PTRACE_SETREGS, child, nullptr, &registers);
   }
 }
+
+// Whether the call that was left made a folder or a file.
+bool made(const user_regs_struct& call) {
+  const auto number = static_cast<long>(call.orig_rax);
+  const bool creating =
+      (number == SYS_openat && (call.rdx & O_CREAT) != 0) || (number == SYS_open && (call.rsi & O_CREAT) != 0);
+  return (number == SYS_mkdir || number == SYS_mkdirat || creating) && static_cast<long>(call.rax) >= 0;
+}
 #endif
 
 // Where calls are not followed: the traced child is ended. How it ended.
@@ -172,18 +183,17 @@ int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_st
   return status;
 }
 
-// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
-// child ended.
-int after_first_mkdir(pid_t child, const std::function<void()>& then) {
+// Follows a traced child to its end, and calls `then` once, right after the `nth` call that made a folder or a file.
+// How the child ended.
+int after_made(pid_t child, int nth, const std::function<void()>& then) {
 #if defined(__x86_64__)
-  return follow_calls(child, [&](bool inside, const user_regs_struct& registers) {
-    const auto call = static_cast<long>(registers.orig_rax);
-    if (inside || (call != SYS_mkdir && call != SYS_mkdirat) || registers.rax != 0) return true;
+  return follow_calls(child, [&](bool inside, const user_regs_struct& call) {
+    if (inside || !made(call) || --nth > 0) return true;
     then();
     return false;
   });
 #else
-  (void)then;
+  (void)nth, (void)then;
   return end_untraced(child);
 #endif
 }
@@ -481,17 +491,32 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
 }
 
 // A parent's copies beside the store stay, whatever number they end in: only the names that the game gives its own
-// drafts are tidied.
+// drafts are tidied, and of a folder's drafts only empty folders.
 TEST_F(FileStoreTest, AStartRemovesOnlyTheGamesOwnDrafts) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
+  const fs::path data = scratch / "data";
+  fs::create_directory(data);
   const std::vector<std::string> theirs{"store.json.20241229", "store.json.7", "store.json." + std::to_string(ended),
-                                        "store.json.draft-mine"};
-  for (const std::string& name : theirs) write_file(scratch / name, "{");
-  write_file(scratch / "store.json.draft-Ab12Cd", "{");
-  const FileStore start(scratch.path(), warnings);
-  EXPECT_THAT(names_in(scratch.path()), UnorderedElementsAreArray(theirs));
+                                        "store.json.draft-mine", "store.lock.draft-mine"};
+  for (const std::string& name : theirs) write_file(data / name, "{");
+  write_file(data / "store.json.draft-Ab12Cd", "{");
+  write_file(data / "store.lock.draft-Ab12Cd", "");
+  fs::create_directory(scratch / "data.draft-Empty1");
+  fs::create_directory(scratch / "data.draft-Full01");
+  write_file(scratch / "data.draft-Full01/theirs", "{");
+  write_file(scratch / "data.draft-File01", "{");
+  const FileStore start(data, warnings);
+  EXPECT_THAT(names_in(data), UnorderedElementsAreArray(theirs));
+  EXPECT_THAT(names_in(scratch.path()),
+              ElementsAre("data", "data.draft-Empty1", "data.draft-File01", "data.draft-Full01"));
+
+  fs::remove_all(data);  // the run that makes it again tidies the empty drafts beside it
+  FileStore(data, warnings).write("level", 1);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("data", "data.draft-File01", "data.draft-Full01"));
+  EXPECT_TRUE(fs::exists(scratch / "data.draft-Full01/theirs"));
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
@@ -895,16 +920,18 @@ TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
   const fs::path secret = write_file(scratch / "root's own", "only root reads this");
   chmod(secret.c_str(), 0600);
   const Ownership before = ownership_of(secret);
+  fs::path made_at;
   const auto swap = [&] {
-    fs::rename(data, home / "made");
-    fs::create_symlink(secret, data);
+    made_at = fs::directory_iterator(home)->path();  // by whatever name it is made
+    fs::rename(made_at, home / "made");
+    fs::create_symlink(secret, made_at);
   };
   const auto lines = in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
-                              /*held_back=*/false, [&](pid_t child) { return after_first_mkdir(child, swap); });
+                              /*held_back=*/false, [&](pid_t child) { return after_made(child, 1, swap); });
   ASSERT_TRUE(lines) << "it did not end";
   EXPECT_EQ(ownership_of(secret), before);
   EXPECT_EQ(read_file(secret), "only root reads this");
-  ASSERT_TRUE(fs::is_symlink(data)) << "not paused at the mkdir";
+  ASSERT_TRUE(fs::is_symlink(made_at)) << "not paused at the mkdir";
   EXPECT_THAT(*lines, Not(IsEmpty()));
   EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
 }
@@ -1190,6 +1217,228 @@ TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
     }
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A run as root in a user's home, traced at its calls: whatever it makes, the user's next start keeps what it earns.
+struct FileStoreAsRootTest : FileStoreTest {
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "a run is traced at its calls only on x86-64";
+#endif
+  }
+};
+
+// What is in a home, with owners, modes and the files' text.
+std::map<fs::path, std::pair<Ownership, std::string>> what_is_in(const fs::path& home) {
+  std::map<fs::path, std::pair<Ownership, std::string>> found;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    found[fs::relative(entry.path(), home)] = {ownership_of(entry.path()),
+                                               entry.is_regular_file() ? read_file(entry.path()) : ""};
+  }
+  return found;
+}
+
+// What in a home is not of its owner's.
+std::vector<std::string> not_the_users(const fs::path& home) {
+  const Ownership user = ownership_of(home);
+  std::vector<std::string> found;
+  for (const auto& [name, what] : what_is_in(home)) {
+    if (what.first.uid != user.uid || what.first.gid != user.gid) found.push_back(name);
+  }
+  return found;
+}
+
+// The user's next start after a run as root unlocks an activity, and the start after it finds that and each of
+// `found`. Their warnings; none when a value was lost.
+std::optional<Lines> as_the_user(const fs::path& data, const std::vector<const char*>& found) {
+  return in_child(
+      [&](engine::Console& console) {
+        FileStore(data, console).write("ElephantLockOpen5", 1);
+        FileStore next(data, console);
+        if (!next.read("ElephantLockOpen5")) std::abort();
+        for (const char* key : found) {
+          if (!next.read(key)) std::abort();
+        }
+      },
+      /*held_back=*/true);
+}
+
+// Follows a traced child to its end: its `nth` fchown kills it as the call is entered, or else each fchown fails
+// with EPERM until the child calls sched_yield, as on a mount that maps root to another account. How it ended.
+int at_fchown(pid_t child, int nth, bool kills) {
+#if defined(__x86_64__)
+  bool refused = false;
+  return follow_calls(child, [&](bool entering, user_regs_struct& call) {
+    const auto number = static_cast<long>(call.orig_rax);
+    if (kills) {
+      if (!entering || number != SYS_fchown || --nth > 0) return true;
+      kill(child, SIGKILL);
+      return false;
+    }
+    if (entering && number == SYS_fchown) call.orig_rax = -1;  // skipped
+    if (!entering && std::exchange(refused, false)) call.rax = -EPERM;
+    refused = entering && number == SYS_fchown;
+    return number != SYS_sched_yield;
+  });
+#else
+  (void)nth, (void)kills;
+  return end_untraced(child);
+#endif
+}
+
+// Two runs as root that start at once on a user's home, where the data folder is not there yet: what either makes is
+// the user's before the other can see it, so neither takes root for the owner.
+TEST_F(FileStoreAsRootTest, CopiesThatMakeTheFolderAtOnceLeaveItWhollyTheUsers) {
+  for (const int paused_after : {1, 2}) {  // it made the folder, or the lock
+    SCOPED_TRACE(paused_after);
+    const fs::path home = scratch / std::to_string(paused_after), data = home / "data";
+    fs::create_directory(home);
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    const auto other_copy = [&] { FileStore(data, warnings).write("ElephantLockOpen4", 1); };
+    const auto lines =
+        in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+                 /*held_back=*/false, [&](pid_t child) { return after_made(child, paused_after, other_copy); });
+    ASSERT_TRUE(lines) << "it did not end";
+    EXPECT_THAT(*lines, IsEmpty());
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    const auto users = as_the_user(data, {"ElephantLockOpen3", "ElephantLockOpen4"});
+    ASSERT_TRUE(users) << "the user's start lost a value";
+    EXPECT_THAT(*users, IsEmpty());
+    EXPECT_THAT(names_in(home), ElementsAre("data"));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A run as root killed as it gives away the folder, the lock or the draft that it made: the user's next start keeps
+// what it earns, and tidies what the run left under a draft's name.
+TEST_F(FileStoreAsRootTest, AKillBeforeWhatWasMadeIsGivenAwayCostsTheUserNothing) {
+  for (const int killed_at : {1, 2, 3}) {
+    SCOPED_TRACE(killed_at);
+    const fs::path home = scratch / std::to_string(killed_at), data = home / "data";
+    fs::create_directory(home);
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    int status = 0;
+    in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+             /*held_back=*/false, [&](pid_t child) { return status = at_fchown(child, killed_at, /*kills=*/true); });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+    const auto users = as_the_user(data, {});
+    ASSERT_TRUE(users) << "the user's start lost a value";
+    EXPECT_THAT(*users, IsEmpty());
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    EXPECT_THAT(names_in(home), ElementsAre("data"));
+    EXPECT_THAT(names_in(data), ElementsAre("store.json"));
+  }
+}
+
+// Follows a traced child to its end, and calls `then` once, as it enters the first call that makes a file for writing:
+// a draft, where the lock is made for reading. How the child ended.
+int before_a_draft(pid_t child, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return follow_calls(child, [&](bool entering, const user_regs_struct& call) {
+    const bool draft = static_cast<long>(call.orig_rax) == SYS_openat && (call.rdx & O_CREAT) != 0 &&
+                       (call.rdx & O_ACCMODE) != O_RDONLY;
+    if (entering && draft) then();
+    return !(entering && draft);
+  });
+#else
+  (void)then;
+  return end_untraced(child);
+#endif
+}
+
+// The user swaps their folder for a link to one of root's while a run as root flushes, after the lock and before the
+// draft: the draft is made in the folder that was checked, and nothing appears in root's.
+TEST_F(FileStoreAsRootTest, AFolderSwappedForALinkInAFlushGetsNothingOfTheUsers) {
+  const fs::path home = scratch / "home", data = home / "data", checked = home / "checked";
+  fs::create_directories(data);
+  write_file(data / "store.json", R"({"isFirst": true})");
+  write_file(data / "store.lock", "");
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const fs::path roots = scratch / "root's";
+  fs::create_directory(roots);
+  chmod(roots.c_str(), 0700);
+  const auto swap = [&] {
+    fs::rename(data, checked);
+    fs::create_symlink(roots, data);
+  };
+  const auto lines = in_child(
+      [&](engine::Console& console) {
+        FileStore store(data, console);
+        store.write("ElephantLockOpen3", 1);
+        store.flush();
+      },
+      /*held_back=*/false, [&](pid_t child) { return before_a_draft(child, swap); });
+  ASSERT_TRUE(lines) << "it did not end";
+  ASSERT_TRUE(fs::is_symlink(data)) << "not swapped";
+  EXPECT_TRUE(fs::is_empty(roots));
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_THAT(read_file(checked / "store.json"), HasSubstr("ElephantLockOpen3"));
+  EXPECT_THAT(not_the_users(checked), IsEmpty());
+}
+
+// As root where what is made cannot be given to the folder's owner: none of it is put in place, the flush waits with
+// one warning, and is done once it can be.
+TEST_F(FileStoreAsRootTest, NothingThatCannotBeGivenAwayIsPutInPlace) {
+  const struct {
+    const char* name;
+    bool folder, lock;
+    const char* said;
+  } cases[] = {
+      {"no folder yet", false, false, "data: cannot be made as a folder (Operation not permitted)"},
+      {"no lock yet", true, false, "store.lock: cannot be opened (Operation not permitted)"},
+      {"the user's store", true, true, "store.json: cannot be written (Operation not permitted)"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const fs::path home = scratch / one.name, data = home / "data";
+    fs::create_directory(home);
+    if (one.folder) {
+      fs::create_directory(data);
+      write_file(data / "store.json", R"({"isFirst": true})");
+    }
+    if (one.lock) write_file(data / "store.lock", "");
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    if (one.folder) chmod((data / "store.json").c_str(), 0640);
+    if (one.lock) chmod((data / "store.lock").c_str(), 0600);
+    const auto before = what_is_in(home);
+
+    const auto lines = in_child(
+        [&](engine::Console& console) {
+          FileStore store(data, console);
+          store.write("ElephantLockOpen3", 1);
+          store.flush();
+          store.step(FileStore::retry_after_fault);
+          if (what_is_in(home) != before) std::abort();
+          sched_yield();  // what is made can be given away from now on
+          store.step(FileStore::retry_after_fault);
+        },
+        /*held_back=*/false, [&](pid_t child) { return at_fchown(child, 0, /*kills=*/false); });
+    ASSERT_TRUE(lines) << "it did not end, or changed the home while it could not give away";
+    EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr(one.said), HasSubstr("tried again every few seconds")),
+                                    HasSubstr("store.json: written after all")));
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    EXPECT_EQ(ownership_of(data / "store.json").mode, one.folder ? 0640 : 0600);
+    EXPECT_EQ(FileStore(data, warnings).read("ElephantLockOpen3"), Value(1));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A file system that can neither link nor rename without replacing has the folders and the lock made in place.
+TEST_F(FileStoreTest, WithoutLinksOrRenamesThatReplaceNothingFoldersAndLockAreMadeInPlace) {
+  const fs::path data = scratch / "not/yet/made";
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM) ||
+        !filter_call(SYS_renameat2, SECCOMP_RET_ERRNO | EINVAL)) {
+      std::abort();
+    }
+    FileStore(data, console).write("level", 1);
+    if (FileStore(data, console).read("level") != Value(1)) std::abort();
+  });
+  ASSERT_TRUE(lines) << "not kept";
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("not"));
+  EXPECT_TRUE(fs::exists(data / "store.lock"));
 }
 
 }  // namespace

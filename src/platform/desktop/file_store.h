@@ -25,7 +25,9 @@ std::filesystem::path default_data_directory();
 // user than the directory's owner, a link), or one that cannot be kept aside, is left as it is, and nothing is written
 // in that run; so too without a directory (an empty path). One that cannot be read in a flush fails that flush only.
 // Trouble is told to the console, once, and the values then last as long as the process. What replaces a file keeps
-// its owner, group and mode.
+// its owner, group and mode. Each folder and file is made under a draft's name (its own, `.draft-` and six letters) in
+// the folder that was opened and checked, given to the folder's owner, or the store's, by its descriptor, and only then
+// given its name; what root cannot give away is not put in place, and the flush waits as a failed one does.
 class FileStore : public engine::Store {
  public:
   static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
