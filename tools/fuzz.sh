@@ -47,9 +47,12 @@ done
 echo '{"sound": true, "count": -12}' >build-fuzz/corpus/store/store.json
 
 run_one() {
-  local kind=$1 status=0 words=tests/fuzz/words.dict
+  local kind=$1 status=0 words=tests/fuzz/words.dict unwind=1
   [[ -f tests/fuzz/$kind.dict ]] && words=tests/fuzz/$kind.dict  # the binary formats have their own
-  "build-fuzz/bin/fuzz_$kind" "build-fuzz/corpus/$kind" -max_total_time="$seconds" -timeout=20 \
+  # The decoder's leaks are told from ours by a frame of the sound library, which only the slow unwinder sees.
+  [[ $kind == mp3 ]] && unwind=0
+  ASAN_OPTIONS="fast_unwind_on_malloc=$unwind" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/known_leaks.txt" \
+    "build-fuzz/bin/fuzz_$kind" "build-fuzz/corpus/$kind" -max_total_time="$seconds" -timeout=20 \
     -dict="$words" -artifact_prefix="build-fuzz/findings/$kind-" &>"build-fuzz/$kind.log" || status=1
   echo "$kind: $(grep -E '^(Done|SUMMARY)' "build-fuzz/$kind.log") (build-fuzz/$kind.log)"
   return $status

@@ -6,8 +6,9 @@ Usage: [BUILD=build] [JOBS=n] [COPIES=n] tools/kill_soak.py [SECONDS]      (defa
 Each job keeps one data folder on the build's disk, begun afresh every few rounds so that first starts are killed
 too. In each round COPIES copies of the game start together on that folder, and each is killed at a moment of its
 own. After the kills a clean start must find the store whole (no warning), with every value that any copy flushed
-before its kill, and leave nothing in the folder but the store and its lock. A value counts as flushed once the killed
-run printed anything after it, since the game flushes at once after each of its writes.
+before its kill, and leave nothing in the folder but the store and its lock, nor anything beside the folder. A value
+counts as flushed once the killed run printed anything after it, since the game flushes at once after each of its
+writes.
 """
 
 import json
@@ -114,7 +115,7 @@ def soak(job: int, copies: int, until: float) -> tuple[int, int, list[str]]:
             if lost:
                 faults.append(f"{where}: lost {lost}, the store holds {stored}")
                 kept = {key: int(value) for key, value in stored.items()}
-            left = sorted(set(os.listdir(folder)) - KEPT)
+            left = sorted(set(os.listdir(folder)) - KEPT) + sorted(set(os.listdir(parent)) - {folder.name})
             if left:
                 faults.append(f"{where}: left {left}")
     finally:

@@ -33,6 +33,12 @@ void app_init() {
 
 Application& application() { return *the_app; }
 
+std::set<std::string> store_keys() {
+  std::set<std::string> keys{"isFirst", "OpenLevelNo"};
+  for (int activity = 1; activity <= kitty_activities; ++activity) keys.insert(unlock_key(activity));
+  return keys;
+}
+
 Surface GameApp::surface() const {
   return {.title = "Marvendo",
           .frame_interval = 1.0 / 60,

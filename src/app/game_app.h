@@ -1,6 +1,9 @@
 // The game as a platform sees it: make a Runtime, call app_init(), then launch application().
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/runtime.h"
 
 namespace app {
@@ -19,5 +22,7 @@ class GameApp : public engine::Application {
 
 void app_init();                     // makes a new application, with all process-wide state as it is at load
 engine::Application& application();  // the one that app_init() made last
+// Every key that the game writes to its store, for a platform to hand to the store: they are kept before any other.
+std::set<std::string> store_keys();
 
 }  // namespace app

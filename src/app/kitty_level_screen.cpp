@@ -28,7 +28,7 @@ struct Activity {
   double scale = 1;
   double badge_lift = 0;
 };
-constexpr std::array<Activity, 6> activities{{
+constexpr std::array<Activity, kitty_activities> activities{{
     {1, {201, 783}, "level_6.json", "level_6.atlas", {197.51, 664.25}, 0.9, 10},
     {2, {575, 783}, "1_view.json", "1_view.atlas", {561.97, 656.89}, 1, 20},
     {3, {201, 513}, "level_2.json", "level_2.atlas", {184.8, 397.52}},
@@ -38,9 +38,6 @@ constexpr std::array<Activity, 6> activities{{
 }};
 constexpr Point sparkle_offset{0, 100};  // from an activity's feet
 constexpr Point icon_spot{390, 935};
-
-// The store's count of the videos watched for an activity.
-std::string unlock_key(int activity) { return formatted("ElephantLockOpen%d", activity); }
 
 class Kitty_Level_Screen : public Screen, public ads::TrovadaRewardListener {
  public:
@@ -163,6 +160,8 @@ class Kitty_Level_Screen : public Screen, public ads::TrovadaRewardListener {
 };
 
 }  // namespace
+
+std::string unlock_key(int activity) { return formatted("ElephantLockOpen%d", activity); }
 
 ScenePtr create_Kitty_Level_Screen() { return std::make_unique<Kitty_Level_Screen>(); }
 

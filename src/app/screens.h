@@ -1,9 +1,14 @@
 // The menus and loading screens, in the order of play. Each class lives in its own source file.
 #pragma once
 
+#include <string>
+
 #include "engine/node.h"
 
 namespace app {
+
+inline constexpr int kitty_activities = 6;
+std::string unlock_key(int activity);  // the store's count of the videos watched for an activity, from 1
 
 engine::ScenePtr create_lodingscreen();        // the splash
 engine::ScenePtr create_Main_Screen();         // the title

@@ -5,6 +5,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -21,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "desktop/support.h"
@@ -138,17 +140,18 @@ bool count_sleeps() {
 #endif
 }
 
-// Follows a traced child to its end, and calls `then` once, right after the first mkdir that made a folder. How the
-// child ended.
-int after_first_mkdir(pid_t child, const std::function<void()>& then) {
-  int status = 0;
 #if defined(__x86_64__)
+// Follows a traced child to its end: `at_call` sees each entry to a call and each return from one, with the child's
+// registers (the call in orig_rax; on leaving, the result in rax), which it may change, until it answers false. How
+// the child ended.
+int follow_calls(pid_t child, const std::function<bool(bool inside, user_regs_struct& registers)>& at_call) {
+  int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;  // at its SIGSTOP
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  bool inside = false, done = false;
+  bool inside = false, watching = true;
   int passed_on = 0;
   for (;;) {
-    ptrace(done ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passed_on);
+    ptrace(watching ? PTRACE_SYSCALL : PTRACE_CONT, child, nullptr, passed_on);
     passed_on = 0;
     if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return status;
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
@@ -158,17 +161,40 @@ int after_first_mkdir(pid_t child, const std::function<void()>& then) {
     inside = !inside;
     user_regs_struct registers{};
     ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-    const auto call = static_cast<long>(registers.orig_rax);
-    if (!inside && (call == SYS_mkdir || call == SYS_mkdirat) && registers.rax == 0) {
-      then();
-      done = true;
-    }
+    watching = at_call(inside, registers);
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
   }
-#else
+}
+
+// Whether the call that was left made a folder or a file.
+bool made(const user_regs_struct& call) {
+  const auto number = static_cast<long>(call.orig_rax);
+  const bool creating =
+      (number == SYS_openat && (call.rdx & O_CREAT) != 0) || (number == SYS_open && (call.rsi & O_CREAT) != 0);
+  return (number == SYS_mkdir || number == SYS_mkdirat || creating) && static_cast<long>(call.rax) >= 0;
+}
+#endif
+
+// Where calls are not followed: the traced child is ended. How it ended.
+[[maybe_unused]] int end_untraced(pid_t child) {
+  int status = 0;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  (void)then;
   return status;
+}
+
+// Follows a traced child to its end, and calls `then` once, right after the `nth` call that made a folder or a file.
+// How the child ended.
+int after_made(pid_t child, int nth, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return follow_calls(child, [&](bool inside, const user_regs_struct& call) {
+    if (inside || !made(call) || --nth > 0) return true;
+    then();
+    return false;
+  });
+#else
+  (void)nth, (void)then;
+  return end_untraced(child);
 #endif
 }
 
@@ -465,17 +491,32 @@ TEST_F(FileStoreTest, AKillInMidWriteLeavesTheOldValuesAndNoDraft) {
 }
 
 // A parent's copies beside the store stay, whatever number they end in: only the names that the game gives its own
-// drafts are tidied.
+// drafts are tidied, and of a folder's drafts only empty folders.
 TEST_F(FileStoreTest, AStartRemovesOnlyTheGamesOwnDrafts) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
+  const fs::path data = scratch / "data";
+  fs::create_directory(data);
   const std::vector<std::string> theirs{"store.json.20241229", "store.json.7", "store.json." + std::to_string(ended),
-                                        "store.json.draft-mine"};
-  for (const std::string& name : theirs) write_file(scratch / name, "{");
-  write_file(scratch / "store.json.draft-Ab12Cd", "{");
-  const FileStore start(scratch.path(), warnings);
-  EXPECT_THAT(names_in(scratch.path()), UnorderedElementsAreArray(theirs));
+                                        "store.json.draft-mine", "store.lock.draft-mine"};
+  for (const std::string& name : theirs) write_file(data / name, "{");
+  write_file(data / "store.json.draft-Ab12Cd", "{");
+  write_file(data / "store.lock.draft-Ab12Cd", "");
+  fs::create_directory(scratch / "data.draft-Empty1");
+  fs::create_directory(scratch / "data.draft-Full01");
+  write_file(scratch / "data.draft-Full01/theirs", "{");
+  write_file(scratch / "data.draft-File01", "{");
+  const FileStore start(data, warnings);
+  EXPECT_THAT(names_in(data), UnorderedElementsAreArray(theirs));
+  EXPECT_THAT(names_in(scratch.path()),
+              ElementsAre("data", "data.draft-Empty1", "data.draft-File01", "data.draft-Full01"));
+
+  fs::remove_all(data);  // the run that makes it again tidies the empty drafts beside it
+  FileStore(data, warnings).write("level", 1);
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("data", "data.draft-File01", "data.draft-Full01"));
+  EXPECT_TRUE(fs::exists(scratch / "data.draft-Full01/theirs"));
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 TEST_F(FileStoreTest, ALinkAtAnyDraftsNameIsNotFollowed) {
@@ -879,16 +920,18 @@ TEST_F(FileStoreTest, ARunAsRootGivesAwayOnlyTheFolderThatItMade) {
   const fs::path secret = write_file(scratch / "root's own", "only root reads this");
   chmod(secret.c_str(), 0600);
   const Ownership before = ownership_of(secret);
+  fs::path made_at;
   const auto swap = [&] {
-    fs::rename(data, home / "made");
-    fs::create_symlink(secret, data);
+    made_at = fs::directory_iterator(home)->path();  // by whatever name it is made
+    fs::rename(made_at, home / "made");
+    fs::create_symlink(secret, made_at);
   };
   const auto lines = in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
-                              /*held_back=*/false, [&](pid_t child) { return after_first_mkdir(child, swap); });
+                              /*held_back=*/false, [&](pid_t child) { return after_made(child, 1, swap); });
   ASSERT_TRUE(lines) << "it did not end";
   EXPECT_EQ(ownership_of(secret), before);
   EXPECT_EQ(read_file(secret), "only root reads this");
-  ASSERT_TRUE(fs::is_symlink(data)) << "not paused at the mkdir";
+  ASSERT_TRUE(fs::is_symlink(made_at)) << "not paused at the mkdir";
   EXPECT_THAT(*lines, Not(IsEmpty()));
   EXPECT_THAT(*lines, testing::Each(HasSubstr("marvendo: ")));
 }
@@ -1016,6 +1059,386 @@ TEST_F(FileStoreTest, WithoutAHomeInTheEnvironment) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can be someone whom the password database does not know";
   EXPECT_THAT(*lines, ElementsAre(HasSubstr("store.json")));
   EXPECT_THAT(names_in(scratch.path()), IsEmpty());
+}
+
+#if defined(__x86_64__)
+// The name of a traced child's open file.
+std::string name_of(pid_t child, unsigned long long descriptor) {
+  std::error_code unread;
+  return fs::read_symlink("/proc/" + std::to_string(child) + "/fd/" + std::to_string(descriptor), unread).filename();
+}
+#endif
+
+// Follows a traced child to its end, and makes each of its writes to a draft of the store write nothing, until it
+// calls getppid(). How the child ended.
+int drafts_written_to_nowhere(pid_t child) {
+#if defined(__x86_64__)
+  bool refused = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    const auto call = static_cast<long>(registers.orig_rax);
+    if (inside && call == SYS_getppid) return false;
+    if (!inside && std::exchange(refused, false)) registers.rax = 0;
+    if (inside && call == SYS_write && name_of(child, registers.rdi).starts_with("store.json.draft-")) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      refused = true;
+    }
+    return true;
+  });
+#else
+  return end_untraced(child);
+#endif
+}
+
+// Some file systems in user space say that a write wrote nothing. That fails the flush as a full disk does: the draft
+// goes, the lock is let go, and what waits is written at a retry once writes are heard again.
+TEST_F(FileStoreTest, AWriteThatWritesNothingFailsTheFlush) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a write is made to write nothing only on x86-64";
+#endif
+  FileStore(scratch.path(), warnings).write("isFirst", true);
+  const auto lines = in_child(
+      [&](engine::Console& console) {
+        FileStore store(scratch.path(), console);
+        store.write("ElephantLockOpen3", 1);
+        store.flush();
+        store.step(FileStore::retry_after_fault);
+        const int lock = open((scratch / "store.lock").c_str(), O_RDONLY);
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0 || names_in(scratch.path()) != Lines{"store.json"}) std::abort();
+        close(lock);
+        getppid();  // writes are heard again
+        store.step(FileStore::retry_after_fault);
+      },
+      /*held_back=*/false, drafts_written_to_nowhere);
+  ASSERT_TRUE(lines) << "it did not end, or kept the lock or a draft";
+  EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr("store.json: cannot be written"),
+                                        HasSubstr("not kept yet: ElephantLockOpen3")),
+                                  HasSubstr("store.json: written after all")));
+  EXPECT_EQ(FileStore(scratch.path(), warnings).read("ElephantLockOpen3"), Value(1));
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+enum class StoreCall { look, open, fstat, read };
+
+#if defined(__x86_64__)
+// Of the traced child's call that is stopped at its entry, whether it is `call` on store.json: by name for a look at
+// its name or an open, by descriptor for the others.
+bool on_the_store(pid_t child, const user_regs_struct& registers, StoreCall call) {
+  const auto path_at = [&](unsigned long long address) {
+    std::string path;
+    for (int word = 0; word < 8; ++word) {
+      const long bytes = ptrace(PTRACE_PEEKDATA, child, address + word * sizeof(long), nullptr);
+      for (std::size_t byte = 0; byte < sizeof(long); ++byte) {
+        const char c = static_cast<char>(bytes >> (8 * byte));
+        if (c == '\0') return path;
+        path += c;
+      }
+    }
+    return path;
+  };
+  const auto names_the_store = [&](unsigned long long descriptor) {
+    return name_of(child, descriptor) == "store.json";
+  };
+  const auto number = static_cast<long>(registers.orig_rax);
+  switch (call) {
+    case StoreCall::look: return number == SYS_newfstatat && path_at(registers.rsi) == "store.json";
+    case StoreCall::open: return number == SYS_openat && path_at(registers.rsi) == "store.json";
+    case StoreCall::fstat:
+      return (number == SYS_fstat || (number == SYS_newfstatat && path_at(registers.rsi).empty())) &&
+             names_the_store(registers.rdi);
+    case StoreCall::read: return number == SYS_read && names_the_store(registers.rdi);
+  }
+  return false;
+}
+#endif
+
+// Follows a traced child to its end, and once the child has called getppid(), fails its next `call` on store.json
+// with EIO. How the child ended.
+int one_fault_at_the_store(pid_t child, StoreCall call) {
+#if defined(__x86_64__)
+  bool armed = false, failing = false;
+  return follow_calls(child, [&](bool inside, user_regs_struct& registers) {
+    if (!inside && failing) {
+      registers.rax = static_cast<unsigned long long>(-EIO);
+      return false;
+    }
+    if (inside && armed && on_the_store(child, registers, call)) {
+      registers.orig_rax = static_cast<unsigned long long>(-1);  // so the call is not made
+      failing = true;
+    }
+    armed = armed || (inside && static_cast<long>(registers.orig_rax) == SYS_getppid);
+    return true;
+  });
+#else
+  (void)call;
+  return end_untraced(child);
+#endif
+}
+
+// A store that read well at the start may fail once in a flush, on a flaky disk: that flush fails as a write would,
+// and the retry that reads well writes what waits. At the start the same fault leaves the file as it is for the run.
+TEST_F(FileStoreTest, OneFaultInReadingTheStoreInAFlushCostsNoChange) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a call is made to fail only on x86-64";
+#endif
+  const std::pair<const char*, StoreCall> calls[] = {
+      {"look", StoreCall::look}, {"open", StoreCall::open}, {"fstat", StoreCall::fstat}, {"read", StoreCall::read}};
+  const std::string text = R"({"isFirst": true, "OpenLevelNo": 1})";
+  for (const auto& [name, call] : calls) {
+    for (const bool at_the_start : {false, true}) {
+      const std::string where = std::string(name) + (at_the_start ? " at the start" : " in a flush");
+      SCOPED_TRACE(where);
+      const fs::path folder = scratch / where;
+      fs::create_directory(folder);
+      write_file(folder / "store.json", text);
+      const auto lines = in_child(
+          [&](engine::Console& console) {
+            if (at_the_start) getppid();  // from here
+            FileStore store(folder, console);
+            if (store.read("isFirst") != (at_the_start ? std::nullopt : std::optional(Value(true)))) std::abort();
+            getppid();
+            store.write("ElephantLockOpen3", 1);
+            store.flush();
+            for (int frame = 0; frame < 60 * 4; ++frame) store.step(1.0 / 60);
+          },
+          /*held_back=*/false, [&](pid_t child) { return one_fault_at_the_store(child, call); });
+      ASSERT_TRUE(lines) << "it did not end";
+      const auto unread = HasSubstr("store.json: cannot be read (Input/output error)");
+      if (at_the_start) {
+        EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("left as it is"))));
+        EXPECT_EQ(read_file(folder / "store.json"), text);
+        continue;
+      }
+      EXPECT_THAT(*lines, ElementsAre(AllOf(unread, HasSubstr("not kept yet: ElephantLockOpen3"),
+                                            HasSubstr("tried again every few seconds")),
+                                      HasSubstr("store.json: written after all")));
+      FileStore next(folder, warnings);
+      EXPECT_EQ(next.read("isFirst"), Value(true));
+      EXPECT_EQ(next.read("ElephantLockOpen3"), Value(1));
+    }
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A run as root in a user's home, traced at its calls: whatever it makes, the user's next start keeps what it earns.
+struct FileStoreAsRootTest : FileStoreTest {
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run as root";
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "a run is traced at its calls only on x86-64";
+#endif
+  }
+};
+
+// What is in a home, with owners, modes and the files' text.
+std::map<fs::path, std::pair<Ownership, std::string>> what_is_in(const fs::path& home) {
+  std::map<fs::path, std::pair<Ownership, std::string>> found;
+  for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    found[fs::relative(entry.path(), home)] = {ownership_of(entry.path()),
+                                               entry.is_regular_file() ? read_file(entry.path()) : ""};
+  }
+  return found;
+}
+
+// What in a home is not of its owner's.
+std::vector<std::string> not_the_users(const fs::path& home) {
+  const Ownership user = ownership_of(home);
+  std::vector<std::string> found;
+  for (const auto& [name, what] : what_is_in(home)) {
+    if (what.first.uid != user.uid || what.first.gid != user.gid) found.push_back(name);
+  }
+  return found;
+}
+
+// The user's next start after a run as root unlocks an activity, and the start after it finds that and each of
+// `found`. Their warnings; none when a value was lost.
+std::optional<Lines> as_the_user(const fs::path& data, const std::vector<const char*>& found) {
+  return in_child(
+      [&](engine::Console& console) {
+        FileStore(data, console).write("ElephantLockOpen5", 1);
+        FileStore next(data, console);
+        if (!next.read("ElephantLockOpen5")) std::abort();
+        for (const char* key : found) {
+          if (!next.read(key)) std::abort();
+        }
+      },
+      /*held_back=*/true);
+}
+
+// Follows a traced child to its end: its `nth` fchown kills it as the call is entered, or else each fchown fails
+// with EPERM until the child calls sched_yield, as on a mount that maps root to another account. How it ended.
+int at_fchown(pid_t child, int nth, bool kills) {
+#if defined(__x86_64__)
+  bool refused = false;
+  return follow_calls(child, [&](bool entering, user_regs_struct& call) {
+    const auto number = static_cast<long>(call.orig_rax);
+    if (kills) {
+      if (!entering || number != SYS_fchown || --nth > 0) return true;
+      kill(child, SIGKILL);
+      return false;
+    }
+    if (entering && number == SYS_fchown) call.orig_rax = -1;  // skipped
+    if (!entering && std::exchange(refused, false)) call.rax = -EPERM;
+    refused = entering && number == SYS_fchown;
+    return number != SYS_sched_yield;
+  });
+#else
+  (void)nth, (void)kills;
+  return end_untraced(child);
+#endif
+}
+
+// Two runs as root that start at once on a user's home, where the data folder is not there yet: what either makes is
+// the user's before the other can see it, so neither takes root for the owner.
+TEST_F(FileStoreAsRootTest, CopiesThatMakeTheFolderAtOnceLeaveItWhollyTheUsers) {
+  for (const int paused_after : {1, 2}) {  // it made the folder, or the lock
+    SCOPED_TRACE(paused_after);
+    const fs::path home = scratch / std::to_string(paused_after), data = home / "data";
+    fs::create_directory(home);
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    const auto other_copy = [&] { FileStore(data, warnings).write("ElephantLockOpen4", 1); };
+    const auto lines =
+        in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+                 /*held_back=*/false, [&](pid_t child) { return after_made(child, paused_after, other_copy); });
+    ASSERT_TRUE(lines) << "it did not end";
+    EXPECT_THAT(*lines, IsEmpty());
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    const auto users = as_the_user(data, {"ElephantLockOpen3", "ElephantLockOpen4"});
+    ASSERT_TRUE(users) << "the user's start lost a value";
+    EXPECT_THAT(*users, IsEmpty());
+    EXPECT_THAT(names_in(home), ElementsAre("data"));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A run as root killed as it gives away the folder, the lock or the draft that it made: the user's next start keeps
+// what it earns, and tidies what the run left under a draft's name.
+TEST_F(FileStoreAsRootTest, AKillBeforeWhatWasMadeIsGivenAwayCostsTheUserNothing) {
+  for (const int killed_at : {1, 2, 3}) {
+    SCOPED_TRACE(killed_at);
+    const fs::path home = scratch / std::to_string(killed_at), data = home / "data";
+    fs::create_directory(home);
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    int status = 0;
+    in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
+             /*held_back=*/false, [&](pid_t child) { return status = at_fchown(child, killed_at, /*kills=*/true); });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed";
+    const auto users = as_the_user(data, {});
+    ASSERT_TRUE(users) << "the user's start lost a value";
+    EXPECT_THAT(*users, IsEmpty());
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    EXPECT_THAT(names_in(home), ElementsAre("data"));
+    EXPECT_THAT(names_in(data), ElementsAre("store.json"));
+  }
+}
+
+// Follows a traced child to its end, and calls `then` once, as it enters the first call that makes a file for writing:
+// a draft, where the lock is made for reading. How the child ended.
+int before_a_draft(pid_t child, const std::function<void()>& then) {
+#if defined(__x86_64__)
+  return follow_calls(child, [&](bool entering, const user_regs_struct& call) {
+    const bool draft = static_cast<long>(call.orig_rax) == SYS_openat && (call.rdx & O_CREAT) != 0 &&
+                       (call.rdx & O_ACCMODE) != O_RDONLY;
+    if (entering && draft) then();
+    return !(entering && draft);
+  });
+#else
+  (void)then;
+  return end_untraced(child);
+#endif
+}
+
+// The user swaps their folder for a link to one of root's while a run as root flushes, after the lock and before the
+// draft: the draft is made in the folder that was checked, and nothing appears in root's.
+TEST_F(FileStoreAsRootTest, AFolderSwappedForALinkInAFlushGetsNothingOfTheUsers) {
+  const fs::path home = scratch / "home", data = home / "data", checked = home / "checked";
+  fs::create_directories(data);
+  write_file(data / "store.json", R"({"isFirst": true})");
+  write_file(data / "store.lock", "");
+  if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+  const fs::path roots = scratch / "root's";
+  fs::create_directory(roots);
+  chmod(roots.c_str(), 0700);
+  const auto swap = [&] {
+    fs::rename(data, checked);
+    fs::create_symlink(roots, data);
+  };
+  const auto lines = in_child(
+      [&](engine::Console& console) {
+        FileStore store(data, console);
+        store.write("ElephantLockOpen3", 1);
+        store.flush();
+      },
+      /*held_back=*/false, [&](pid_t child) { return before_a_draft(child, swap); });
+  ASSERT_TRUE(lines) << "it did not end";
+  ASSERT_TRUE(fs::is_symlink(data)) << "not swapped";
+  EXPECT_TRUE(fs::is_empty(roots));
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_THAT(read_file(checked / "store.json"), HasSubstr("ElephantLockOpen3"));
+  EXPECT_THAT(not_the_users(checked), IsEmpty());
+}
+
+// As root where what is made cannot be given to the folder's owner: none of it is put in place, the flush waits with
+// one warning, and is done once it can be.
+TEST_F(FileStoreAsRootTest, NothingThatCannotBeGivenAwayIsPutInPlace) {
+  const struct {
+    const char* name;
+    bool folder, lock;
+    const char* said;
+  } cases[] = {
+      {"no folder yet", false, false, "data: cannot be made as a folder (Operation not permitted)"},
+      {"no lock yet", true, false, "store.lock: cannot be opened (Operation not permitted)"},
+      {"the user's store", true, true, "store.json: cannot be written (Operation not permitted)"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const fs::path home = scratch / one.name, data = home / "data";
+    fs::create_directory(home);
+    if (one.folder) {
+      fs::create_directory(data);
+      write_file(data / "store.json", R"({"isFirst": true})");
+    }
+    if (one.lock) write_file(data / "store.lock", "");
+    if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
+    if (one.folder) chmod((data / "store.json").c_str(), 0640);
+    if (one.lock) chmod((data / "store.lock").c_str(), 0600);
+    const auto before = what_is_in(home);
+
+    const auto lines = in_child(
+        [&](engine::Console& console) {
+          FileStore store(data, console);
+          store.write("ElephantLockOpen3", 1);
+          store.flush();
+          store.step(FileStore::retry_after_fault);
+          if (what_is_in(home) != before) std::abort();
+          sched_yield();  // what is made can be given away from now on
+          store.step(FileStore::retry_after_fault);
+        },
+        /*held_back=*/false, [&](pid_t child) { return at_fchown(child, 0, /*kills=*/false); });
+    ASSERT_TRUE(lines) << "it did not end, or changed the home while it could not give away";
+    EXPECT_THAT(*lines, ElementsAre(AllOf(HasSubstr(one.said), HasSubstr("tried again every few seconds")),
+                                    HasSubstr("store.json: written after all")));
+    EXPECT_THAT(not_the_users(home), IsEmpty());
+    EXPECT_EQ(ownership_of(data / "store.json").mode, one.folder ? 0640 : 0600);
+    EXPECT_EQ(FileStore(data, warnings).read("ElephantLockOpen3"), Value(1));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+// A file system that can neither link nor rename without replacing has the folders and the lock made in place.
+TEST_F(FileStoreTest, WithoutLinksOrRenamesThatReplaceNothingFoldersAndLockAreMadeInPlace) {
+  const fs::path data = scratch / "not/yet/made";
+  const auto lines = in_child([&](engine::Console& console) {
+    if (!filter_call(SYS_linkat, SECCOMP_RET_ERRNO | EPERM) ||
+        !filter_call(SYS_renameat2, SECCOMP_RET_ERRNO | EINVAL)) {
+      std::abort();
+    }
+    FileStore(data, console).write("level", 1);
+    if (FileStore(data, console).read("level") != Value(1)) std::abort();
+  });
+  ASSERT_TRUE(lines) << "not kept";
+  EXPECT_THAT(*lines, IsEmpty());
+  EXPECT_THAT(names_in(scratch.path()), ElementsAre("not"));
+  EXPECT_TRUE(fs::exists(data / "store.lock"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_app.h"
 #include "app/levels.h"
 #include "game/adverts.h"
 #include "game/support.h"
@@ -255,6 +256,21 @@ TEST(Locks, TheRewardGoesOnceToTheActivityThatItWasAskedFor) {
   game.command("reward earned\nreward earned");
   EXPECT_THAT(locked(game), ElementsAre(1, 3, 4, 5, 6));
   EXPECT_THAT(game.subjects("store"), ElementsAre("isFirst", "OpenLevelNo", "ElephantLockOpen2"));
+}
+
+// The store keeps the keys that it is handed before any other, should its file grow too large: none that the game
+// writes may be missing from them.
+TEST(Locks, EveryKeyThatTheGameWritesIsHandedToTheStore) {
+  Driver game;
+  open_map_with_videos(game);
+  for (const char* activity :
+       {first_activity, second_activity, third_activity, "view_4.json", "level_5.json", "view_3.json"}) {
+    ask_for_video(game, activity);
+    game.command("reward earned");
+  }
+  EXPECT_THAT(locked(game), IsEmpty());
+  const Names written = game.subjects("store");
+  EXPECT_EQ(std::set<std::string>(written.begin(), written.end()), app::store_keys());
 }
 
 TEST(Locks, ATapOnALockedActivityCallsOffAnOpenOne) {

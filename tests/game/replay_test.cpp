@@ -230,4 +230,38 @@ TEST_F(Replay, ReportsPicturesDrawnTooSkewedAsMissingOnce) {
   EXPECT_EQ(std::ranges::count(game.missing(), "level_6.atlas.png"), 1);
 }
 
+// Another program filled the store to just under the size that a start reads, with keys that sort before the one unlock
+// of the game's beside them. The game's values are kept over any other when its first start grows the file, and the run
+// puts the original aside once.
+TEST_F(Replay, KeepsTheGamesOwnValuesWhenTheStoreWouldGrowTooLarge) {
+  std::string crowded = R"({"ElephantLockOpen3":1)";
+  for (int key = 0; key < 5955; ++key) crowded += ",\"A" + std::to_string(10000 + key).substr(1) + "\":10";
+  crowded += "}\n";
+  ASSERT_EQ(crowded.size(), 65529);
+  fs::create_directory(folder / "data");
+  std::ofstream(folder / "data/store.json") << crowded;
+
+  const Result result = run_program("--data-dir data",
+                                    "launch\nreward loaded\nopen Kitty_Level_Screen\n"
+                                    "tap 206 781\nwait 1\ntap 384 340\nwait 0.5\nreward earned\n");
+  ASSERT_EQ(result.status, 0) << result.output;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder / "data")) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (Names{"store.json", "store.json.garbled", "store.lock"}));
+  EXPECT_EQ(contents(folder / "data/store.json.garbled"), crowded);
+  const std::string kept = contents(folder / "data/store.json");
+  for (const char* value :
+       {R"("ElephantLockOpen3":1)", R"("ElephantLockOpen1":1)", R"("isFirst":true)", R"("OpenLevelNo":1)"}) {
+    EXPECT_NE(kept.find(value), std::string::npos) << value;
+  }
+  const auto warned = [&](const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = result.output.find(what, at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  EXPECT_EQ(warned(R"("event":"missing")"), 1) << result.output;
+  EXPECT_EQ(warned("ElephantLockOpen3"), 0) << "named as left out";
+}
+
 }  // namespace

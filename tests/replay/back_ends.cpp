@@ -1,5 +1,6 @@
 #include "replay/back_ends.h"
 
+#include "app/game_app.h"
 #include "platform/desktop/file_store.h"
 #include "replay/mp3.h"
 
@@ -64,7 +65,7 @@ std::optional<Seconds> Speakers::length(const std::filesystem::path& file) {
 Store::Store(Journal& journal, const std::filesystem::path& data_dir, engine::Console& console)
     : journal_(journal),
       lasting_(data_dir.empty() ? std::make_unique<engine::Store>()
-                                : std::make_unique<desktop::FileStore>(data_dir, console)) {}
+                                : std::make_unique<desktop::FileStore>(data_dir, console, app::store_keys())) {}
 
 std::optional<Store::Value> Store::read(const std::string& key) {
   const auto entry = written_.find(key);

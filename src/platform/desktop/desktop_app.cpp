@@ -25,13 +25,13 @@ constexpr const char* message_font = "ARLRDBD.TTF";
 
 }  // namespace
 
-DesktopApp::DesktopApp(const Options& options, const engine::Surface& surface)
+DesktopApp::DesktopApp(const Options& options, const engine::Surface& surface, std::set<std::string> store_keys)
     : options_(options),
       window_(surface, options.fullscreen),
       graphics_(window_.renderer(), window_.viewport(), this),
       messages_(graphics_, options.assets / message_font),
       speakers_(open_speakers(*this)),
-      store_(options.data_directory, *this),
+      store_(options.data_directory, *this, std::move(store_keys)),
       runtime_(host()),
       controls_(runtime_, messages_) {
   if (!window_.set_icon(options.assets / icon)) warn(icon, "not a readable picture");

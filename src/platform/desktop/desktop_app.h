@@ -11,8 +11,9 @@ namespace desktop {
 // The engine in a window, with the desktop's back ends around it.
 class DesktopApp final : private engine::Console {
  public:
-  // Opens the window and starts the engine. Throws std::runtime_error without a display.
-  DesktopApp(const Options& options, const engine::Surface& surface);
+  // Opens the window and starts the engine, with a store that keeps `store_keys` first. Throws std::runtime_error
+  // without a display.
+  DesktopApp(const Options& options, const engine::Surface& surface, std::set<std::string> store_keys);
 
   void run(engine::Application& application);  // from its launch until it ends or the window is closed
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <thread>
@@ -29,9 +32,37 @@ using Values = std::map<std::string, engine::Store::Value>;
 
 constexpr const char* store_name = "store.json";
 constexpr const char* lock_name = "store.lock";
-constexpr std::string_view draft_pattern = "store.json.draft-XXXXXX";  // mkstemp fills in the X's
+constexpr std::string_view draft_mark = ".draft-";
+constexpr std::size_t draft_letters = 6;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// What is made is made under a name of this form, and takes its own once it is whole and its owner's.
+std::string draft_name(std::string_view of) {
+  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[draft_letters] = {};
+  if (getrandom(random, sizeof random, 0) != sizeof random) {  // an old kernel: the clock and the process
+    auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ getpid();
+    for (unsigned char& byte : random) byte = static_cast<unsigned char>(seed >>= 6);
+  }
+  std::string name = std::string(of) + std::string(draft_mark);
+  for (const unsigned char byte : random) name += letters[byte % letters.size()];
+  return name;
+}
+
+bool is_draft_of(std::string_view name, std::string_view of) {
+  const std::size_t prefix = of.size() + draft_mark.size();
+  return name.size() == prefix + draft_letters && name.starts_with(of) &&
+         name.substr(of.size()).starts_with(draft_mark) &&
+         std::all_of(name.begin() + prefix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Only root may give away what it makes. A run as another user makes its own, as it always did; but what root cannot
+// give to the folder's owner would be root's in a user's folder, and is not put in place.
+bool give(int made, const struct stat& owner) {
+  if (owner.st_uid == geteuid() && owner.st_gid == getegid()) return true;
+  return fchown(made, owner.st_uid, owner.st_gid) == 0 || geteuid() != 0;
+}
 
 class Descriptor {
  public:
@@ -42,6 +73,7 @@ class Descriptor {
     if (descriptor_ >= 0) close(descriptor_);
   }
   int get() const { return descriptor_; }
+  int release() { return std::exchange(descriptor_, -1); }
   explicit operator bool() const { return descriptor_ >= 0; }
 
  private:
@@ -58,25 +90,77 @@ struct Lock {
   int error = 0;  // when unopened
 };
 
+// Drafts of the store are made only under the lock, so while it is held, those left are a killed copy's; a draft of
+// the lock or of a folder is another copy's only for a moment, and that copy makes another. With AT_REMOVEDIR only
+// empty folders go. Nothing else is touched: a parent may keep copies of their own beside the store.
+void tidy_drafts(int folder, std::initializer_list<std::string_view> of, int how = 0) {
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Owned<DIR, closedir> listing(listed < 0 ? nullptr : fdopendir(listed));
+  if (!listing) {
+    if (listed >= 0) close(listed);
+    return;
+  }
+  while (const dirent* entry = readdir(listing.get())) {
+    if (std::any_of(of.begin(), of.end(), [&](std::string_view name) { return is_draft_of(entry->d_name, name); })) {
+      unlinkat(folder, entry->d_name, how);
+    }
+  }
+}
+
+// A new file of this process's own under a draft's name of `of`, made in the folder that was checked, where no link
+// can lead it; its name is given.
+Descriptor make_draft(int folder, std::string_view of, int flags, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = draft_name(of);
+    const int made = openat(folder, name.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made >= 0 || errno != EEXIST) return Descriptor(made);
+  }
+  return Descriptor();
+}
+
+// 0 or the error. What is at `to` is never replaced. A file is linked, so that it stays where it was until it is no
+// longer needed there; a file system without links has it moved.
+int link_unless_taken(int folder, const char* from, const char* to) {
+  if (linkat(folder, from, folder, to, 0) == 0) return 0;
+  if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+  return renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+// A new file at `name` that is the owner's from the moment any other process can open it: made under a draft's name,
+// given away, then linked into place. Its descriptor, or -1 and errno, which is EEXIST when another copy made it
+// first and ENOENT when another copy tidied the draft. A file system that can neither link nor rename without
+// replacing has it made in place, as ever.
+int make_in_place(int folder, const char* name, int flags, const struct stat& owner) {
+  std::string draft;
+  Descriptor made = make_draft(folder, name, flags, draft);
+  if (!made) return -1;
+  int error = give(made.get(), owner) ? link_unless_taken(folder, draft.c_str(), name) : errno;
+  unlinkat(folder, draft.c_str(), 0);
+  if (error == EINVAL) {
+    const int in_place = openat(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (in_place >= 0) give(in_place, owner);
+    return in_place;
+  }
+  errno = error;
+  return error == 0 ? made.release() : -1;
+}
+
 // What is locked against the other copies of the game is a file that only the store's owner can open, so that no one
-// else who can read the folder can hold the game back. A run as root gives it to the folder's owner; but only a file
-// that it has just made, or one of the owner's with no other name, is changed: a hard link to anyone else's file is
-// used as it is.
+// else who can read the folder can hold the game back. A run as root makes it theirs; of a lock that stood, only one
+// of the owner's with no other name is changed: a hard link to anyone else's file is used as it is.
 Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds patience) {
   constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int descriptor = -1;
-  bool made = false;
   for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
-    descriptor = openat(folder, lock_name, flags | O_CREAT | O_EXCL, 0600);
-    made = descriptor >= 0;
-    if (!made && errno == EEXIST) descriptor = openat(folder, lock_name, flags);
-    if (descriptor < 0 && errno != ENOENT) break;  // else it was removed between the two: it is made again
+    descriptor = openat(folder, lock_name, flags);
+    if (descriptor < 0 && errno == ENOENT) descriptor = make_in_place(folder, lock_name, flags, owner);
+    if (descriptor < 0 && errno != EEXIST && errno != ENOENT) break;  // else another copy was making it: again
   }
   Descriptor file(descriptor);
   if (!file) return {Lock::unopened, std::move(file), errno};
   struct stat status {};
-  if (fstat(file.get(), &status) == 0 && (made || (status.st_nlink == 1 && status.st_uid == owner.st_uid))) {
-    if (status.st_uid != owner.st_uid || status.st_gid != owner.st_gid) {
+  if (fstat(file.get(), &status) == 0 && status.st_nlink == 1 && status.st_uid == owner.st_uid) {
+    if (status.st_gid != owner.st_gid) {
       [[maybe_unused]] const int ignored = fchown(file.get(), owner.st_uid, owner.st_gid);
     }
     if ((status.st_mode & 077) != 0) fchmod(file.get(), 0600);
@@ -88,21 +172,6 @@ Lock take_lock(int folder, const struct stat& owner, std::chrono::milliseconds p
     std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a healthy flush holds it a millisecond or two
   }
   return {Lock::held, std::move(file)};
-}
-
-// Drafts are made only under the lock, so while it is held, those left are a killed copy's. Nothing else is touched:
-// a parent may keep copies of their own beside the store.
-void tidy_drafts(int folder) {
-  const Owned<DIR, closedir> listing(fdopendir(dup(folder)));
-  if (!listing) return;
-  const std::string_view prefix = draft_pattern.substr(0, draft_pattern.size() - 6);
-  while (const dirent* entry = readdir(listing.get())) {
-    const std::string_view name = entry->d_name;
-    const bool made_by_mkstemp =
-        name.size() == draft_pattern.size() && name.starts_with(prefix) &&
-        std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return std::isalnum(c) != 0; });
-    if (made_by_mkstemp) unlinkat(folder, entry->d_name, 0);
-  }
 }
 
 // At most one byte more than `limit`; none when the file cannot be read.
@@ -153,23 +222,39 @@ nlohmann::json to_json(const engine::Store::Value& value) {
   return std::visit([](auto plain) { return nlohmann::json(plain); }, value);
 }
 
-// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the keys
-// that this process used come first and as many of the others as fit follow; those left out are named.
-std::string to_text(const Values& values, const std::set<std::string>& used, std::vector<std::string>& left_out) {
+// The length of `"key":value,`.
+std::size_t entry_size(const std::string& key, const nlohmann::json& value) {
+  return nlohmann::json(key).dump().size() + value.dump().size() + 2;
+}
+
+// Indented while that fits under the limit that a start reads, else compact. Where even that would not fit, the
+// game's own keys come first, then those that this process used, and as many of the others follow as leave room for
+// each of the game's own to take its longest value, so that no later write of the run has to cut again; those left
+// out are named.
+std::string to_text(const Values& values, const std::set<std::string>& own, const std::set<std::string>& used,
+                    std::vector<std::string>& left_out) {
   auto document = nlohmann::json::object();
   for (const auto& [key, value] : values) document[key] = to_json(value);
   if (std::string text = document.dump(2) + '\n'; text.size() <= FileStore::size_limit) return text;
   if (std::string text = document.dump() + '\n'; text.size() <= FileStore::size_limit) return text;
 
-  std::vector<std::pair<std::string, std::size_t>> entries;  // with the length of `"key":value,`
-  for (const auto& [key, value] : values) {
-    entries.emplace_back(key, nlohmann::json(key).dump().size() + to_json(value).dump().size() + 2);
+  std::vector<std::pair<std::string, std::size_t>> entries;
+  for (const auto& [key, value] : values) entries.emplace_back(key, entry_size(key, to_json(value)));
+  const auto rank = [&](const auto& entry) {
+    return own.contains(entry.first) ? 0 : used.contains(entry.first) ? 1 : 2;
+  };
+  std::ranges::stable_sort(entries, {}, rank);
+  std::size_t room = 0;
+  for (const std::string& key : own) {
+    const auto found = values.find(key);
+    const std::size_t now = found == values.end() ? 0 : entry_size(key, to_json(found->second));
+    room += entry_size(key, std::numeric_limits<int>::min()) - now;
   }
-  std::stable_partition(entries.begin(), entries.end(), [&](const auto& entry) { return used.contains(entry.first); });
   auto kept = nlohmann::json::object();
   std::size_t length = 2;  // the braces and the line's end, less the last comma
-  for (const auto& [key, size] : entries) {
-    if (length + size > FileStore::size_limit && !used.contains(key)) {
+  for (const auto& entry : entries) {
+    const auto& [key, size] = entry;
+    if (rank(entry) == 2 && length + size + room > FileStore::size_limit) {
       left_out.push_back(key);
     } else {
       length += size;
@@ -177,14 +262,6 @@ std::string to_text(const Values& values, const std::set<std::string>& used, std
     }
   }
   return kept.dump() + '\n';
-}
-
-// 0 or the error. What is at `to` is never replaced. The store is linked, so that it stays where the next start reads
-// it until its replacement is renamed over it; a file system without links has it moved, its replacement being whole.
-int link_unless_taken(int folder, const char* to) {
-  if (linkat(folder, store_name, folder, to, 0) == 0) return 0;
-  if (errno != EPERM && errno != EOPNOTSUPP) return errno;
-  return renameat2(folder, store_name, folder, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 // Whether `name` is another name of the store.
@@ -196,10 +273,12 @@ bool same_file(int folder, const char* name) {
          store.st_ino == other.st_ino;
 }
 
+// A write that makes no progress fails, as a full disk by the usual reading: trying it again would spin.
 bool write_all(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(file, text.data(), text.size());
-    if (written < 0 && errno != EINTR) return false;
+    if (written == 0) errno = ENOSPC;
+    if (written == 0 || (written < 0 && errno != EINTR)) return false;
     if (written > 0) text.remove_prefix(written);
   }
   return true;
@@ -210,14 +289,13 @@ struct Draft {
   std::error_code error;
 };
 
-// The text goes into a new file of this process's own, made where no link can lead it, and synced; it is removed
-// unless it is whole. It takes the owner, group and mode of the store that it is to replace, or else those of the
-// folder's owner, so that a run as root leaves the user a store that they can use.
-Draft write_draft(int folder, const fs::path& directory, const std::string& text, const struct stat& folder_status) {
-  std::string draft = directory / draft_pattern;
-  const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+// The text goes into a new draft, synced; it is removed unless it is whole and has the owner, group and mode of the
+// store that it is to replace, or else those of the folder's owner, so that a run as root leaves the user a store that
+// they can use.
+Draft write_draft(int folder, const std::string& text, const struct stat& folder_status) {
+  std::string name;
+  const Descriptor file = make_draft(folder, store_name, O_RDWR, name);
   if (!file) return {"", last_error()};
-  const std::string name = fs::path(draft).filename();
   struct stat old {};
   if (fstatat(folder, store_name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
     old = folder_status;
@@ -225,9 +303,7 @@ Draft write_draft(int folder, const fs::path& directory, const std::string& text
   }
   std::error_code error;
   if ((old.st_mode & 07777) != 0600 && fchmod(file.get(), old.st_mode & 0777) != 0) error = last_error();
-  if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-    [[maybe_unused]] const int ignored = fchown(file.get(), old.st_uid, old.st_gid);  // only root may give it away
-  }
+  if (!error && !give(file.get(), old)) error = last_error();
   if (error || !write_all(file.get(), text) || fsync(file.get()) != 0) {
     if (!error) error = last_error();
     unlinkat(folder, name.c_str(), 0);
@@ -244,6 +320,41 @@ std::error_code put_in_place(int folder, const std::string& draft) {
     return error;
   }
   return fsync(folder) == 0 ? std::error_code() : last_error();
+}
+
+// A folder made 0700 under a draft's name, given to the owner of the one that it is made in by its descriptor, and only
+// then renamed to `name`, so that no other process ever meets it as root's. 0 once a folder, or anything else, stands
+// at the name, made here or by another copy meanwhile; ELOOP when the draft was swapped for something else.
+int make_folder(int in, const char* name) {
+  struct stat parent {};
+  if (fstat(in, &parent) != 0) return errno;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    struct stat there {};
+    if (fstatat(in, name, &there, AT_SYMLINK_NOFOLLOW) == 0) return 0;
+    const std::string draft = draft_name(name);
+    if (mkdirat(in, draft.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
+    const Descriptor made(openat(in, draft.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!made && errno == ENOENT) continue;  // tidied by another copy, which has made the folder
+    if (!made) return ELOOP;
+    int error = give(made.get(), parent) ? 0 : errno;
+    if (error == 0 && renameat2(in, draft.c_str(), in, name, RENAME_NOREPLACE) == 0) {
+      tidy_drafts(in, {name}, AT_REMOVEDIR);  // a killed run's
+      return 0;
+    }
+    if (error == 0) error = errno;
+    unlinkat(in, draft.c_str(), AT_REMOVEDIR);
+    if (error == EINVAL) {  // a file system that cannot rename without replacing: made in place, as ever
+      if (mkdirat(in, name, 0700) != 0) return errno == EEXIST ? 0 : errno;
+      const Descriptor in_place(openat(in, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!in_place) return ELOOP;
+      return give(in_place.get(), parent) ? 0 : errno;
+    }
+    if (error != EEXIST && error != ENOTEMPTY && error != ENOENT) return error;  // else another copy made it first
+  }
+  return 0;  // and what stands there is looked at
 }
 
 fs::path absolute_in_environment(const char* name) {
@@ -268,9 +379,8 @@ fs::path default_data_directory() {
   return home.empty() ? home : home / ".local/share/marvendo";
 }
 
-// Each one that is missing is made 0700, as a folder of a user's own data should be, and given the owner of the one it
-// is made in, so that a run as root leaves nothing that the user cannot use. Each is made and opened by its
-// descriptor, never again by its path, so that nothing swapped in after it is made is given away.
+// Each one that is missing is made as a folder of a user's own data should be, and the user's, so that a run as root
+// leaves nothing that the user cannot use.
 std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& directory) {
   std::optional<Descriptor> in;  // the folder in which the next is made
   in.emplace(open(directory.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -279,17 +389,11 @@ std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& director
     made /= part;
     if (!*in) return Fault{made.parent_path(), "cannot be looked at (" + last_error().message() + ")"};
     if (part.empty() || part == directory.root_path()) continue;
-    if (mkdirat(in->get(), part.c_str(), 0700) == 0) {
-      Descriptor folder(openat(in->get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (!folder) return Fault{made, "was swapped for something else as it was made"};
-      struct stat parent {};
-      if (fstat(in->get(), &parent) == 0 && (parent.st_uid != geteuid() || parent.st_gid != getegid())) {
-        [[maybe_unused]] const int ignored = fchown(folder.get(), parent.st_uid, parent.st_gid);
-      }
-      in.emplace(std::move(folder));
-      continue;
+    if (const int error = make_folder(in->get(), part.c_str()); error == ELOOP) {
+      return Fault{made, "was swapped for something else as it was made"};
+    } else if (error != 0) {
+      return Fault{made, "cannot be made as a folder (" + std::generic_category().message(error) + ")"};
     }
-    if (errno != EEXIST) return Fault{made, "cannot be made as a folder (" + last_error().message() + ")"};
     in.emplace(openat(in->get(), part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));  // a link of the user's is followed
     if (*in) continue;
     const std::error_code why = last_error();
@@ -304,8 +408,8 @@ std::optional<FileStore::Fault> FileStore::make_folders(const fs::path& director
   return std::nullopt;
 }
 
-FileStore::FileStore(const fs::path& directory, engine::Console& console)
-    : directory_(directory), file_(directory / store_name), console_(console) {
+FileStore::FileStore(const fs::path& directory, engine::Console& console, std::set<std::string> own_keys)
+    : directory_(directory), file_(directory / store_name), console_(console), own_keys_(std::move(own_keys)) {
   if (directory.empty()) {
     keep_hands_off("there is no home folder to keep it in");
     return;
@@ -314,7 +418,8 @@ FileStore::FileStore(const fs::path& directory, engine::Console& console)
   struct stat owner {};
   if (!folder || fstat(folder.get(), &owner) != 0) return;  // nothing kept yet, or a flush will say why not
   const Lock lock = take_lock(folder.get(), owner, std::chrono::milliseconds(0));
-  if (lock.state == Lock::held) tidy_drafts(folder.get());  // otherwise a draft may be another copy's
+  // Without the lock, a draft of the store may be another copy's.
+  if (lock.state == Lock::held) tidy_drafts(folder.get(), {store_name, lock_name});
   // A file that has to be put aside is put aside by a flush, under the lock.
   if (auto values = load(folder.get())) values_ = std::move(*values);
 }
@@ -327,12 +432,22 @@ FileStore::~FileStore() {
 }
 
 // What can be used of the folder's file: empty when there is none. None when it is to be left alone, which has been
-// said. Nothing is changed here: a file that has to be put aside is noted, for the next write to put it aside.
-std::optional<Values> FileStore::load(int folder) {
-  aside_.reset();
+// said, or, in a flush, when it cannot be read now, which is given as `unread`. Nothing is changed here: a file that
+// has to be put aside is noted, for the next write to put it aside.
+std::optional<Values> FileStore::load(int folder, std::optional<Fault>* unread) {
+  std::optional<Aside> before = std::exchange(aside_, std::nullopt);
   const auto refuse = [this](const std::string& why) -> std::optional<Values> {
     keep_hands_off(why + ": left as it is");
     return std::nullopt;
+  };
+  // In a flush, one fault of a flaky disk fails the flush as a write would: what was made of the file before stands,
+  // and the flush is tried again.
+  const auto cannot_read = [&] {
+    const std::string why = "cannot be read (" + last_error().message() + ")";
+    if (!unread) return refuse(why);
+    aside_ = std::move(before);
+    *unread = Fault{file_, why};
+    return std::optional<Values>();
   };
   // A run as another user than the folder's owner (root, say) follows no link there: it could lead to a file that only
   // the one who runs it may read, whose values would then be written into the owner's store.
@@ -349,7 +464,7 @@ std::optional<Values> FileStore::load(int folder) {
   }
   if (found && !S_ISREG(status.st_mode)) return refuse("not a regular file");
   const Descriptor file(found ? openat(folder, store_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_link) : -1);
-  if (!file || fstat(file.get(), &status) != 0) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!file || fstat(file.get(), &status) != 0) return cannot_read();
   if (!S_ISREG(status.st_mode)) return refuse("not a regular file");  // it was swapped meanwhile
 
   const std::string too_large = "larger than " + std::to_string(size_limit) + " bytes";
@@ -359,7 +474,7 @@ std::optional<Values> FileStore::load(int folder) {
   };
   if (static_cast<std::size_t>(status.st_size) > size_limit) return start_afresh(too_large);
   const std::optional<std::string> text = read_up_to(file.get(), size_limit);
-  if (!text) return refuse("cannot be read (" + last_error().message() + ")");
+  if (!text) return cannot_read();
   if (text->size() > size_limit) return start_afresh(too_large);
   std::optional<Parsed> parsed = parse(*text);
   if (!parsed) return start_afresh("garbled");
@@ -377,7 +492,7 @@ std::optional<std::string> FileStore::keep_aside(int folder, const std::string& 
   int error = EEXIST;
   for (int number = 1; error == EEXIST && number <= 1000; ++number) {
     aside = std::string(store_name) + ".garbled" + (number == 1 ? "" : '.' + std::to_string(number));
-    error = link_unless_taken(folder, aside.c_str());
+    error = link_unless_taken(folder, store_name, aside.c_str());  // it stays until its replacement is renamed over it
     if (error == EEXIST && same_file(folder, aside.c_str())) return aside;  // linked by a flush that was cut short
   }
   if (error == ENOENT) return "";
@@ -476,26 +591,28 @@ std::optional<FileStore::Fault> FileStore::merge_and_write(std::chrono::millisec
     }
     return Fault{directory_ / lock_name, why};
   }
-  const std::optional<Values> written = load(folder.get());
+  std::optional<Fault> unread;
+  const std::optional<Values> written = load(folder.get(), &unread);
+  if (unread) return unread;
   if (!written) return std::nullopt;  // it is to be left alone, which has been said
   Values merged = values_;
   for (const auto& [key, value] : *written) merged[key] = value;
   for (const auto& [key, value] : changes_) merged[key] = value;
   std::vector<std::string> left_out;
-  const std::string text = to_text(merged, used_, left_out);
+  const std::string text = to_text(merged, own_keys_, used_, left_out);
   std::optional<Aside> aside = aside_;
   if (!left_out.empty()) {
     const std::string why = "would grow larger than " + std::to_string(size_limit) + " bytes";
     const std::string others = left_out.size() == 1 ? " other is" : " others are";
-    const std::string then = "the values that this run used are kept, and " + std::to_string(left_out.size()) + others +
-                             " left out (" + joined(left_out) + ")";
+    const std::string then = "the game's own values and those that this run used are kept, and " +
+                             std::to_string(left_out.size()) + others + " left out (" + joined(left_out) + ")";
     aside = Aside{aside ? aside->why + ", and " + why : why, then};
     for (const std::string& key : left_out) merged.erase(key);
   }
 
   // The file that the next start reads is never gone before its replacement is whole: the draft is written first,
   // then the file is kept aside under its other name, and only then is the draft renamed over it.
-  const Draft draft = write_draft(folder.get(), directory_, text, owner);
+  const Draft draft = write_draft(folder.get(), text, owner);
   if (draft.error) {
     const std::string why = draft.error.message();
     // A folder that refuses a new file refuses to keep one aside too; one that has no room now may have some later.

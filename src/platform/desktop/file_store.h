@@ -21,10 +21,13 @@ std::filesystem::path default_data_directory();
 // that the game never writes, or one larger than `size_limit`, is kept aside as `store.json.garbled` (then
 // `.garbled.2` and so on), and what can be used of it is kept. It is kept aside only by the flush that replaces it,
 // once the replacement is whole, so that until then the next start still finds it; what was read of it counts as a
-// change until that flush is done. A file that cannot be read or is not a regular file (nor, for another user than the
-// directory's owner, a link), or one that cannot be kept aside, is left as it is, and nothing is written in that run;
-// so too without a directory (an empty path). Trouble is told to the console, once, and the values then last as long
-// as the process. What replaces a file keeps its owner, group and mode.
+// change until that flush is done. A file that cannot be read at the start or is not a regular file (nor, for another
+// user than the directory's owner, a link), or one that cannot be kept aside, is left as it is, and nothing is written
+// in that run; so too without a directory (an empty path). One that cannot be read in a flush fails that flush only.
+// Trouble is told to the console, once, and the values then last as long as the process. What replaces a file keeps
+// its owner, group and mode. Each folder and file is made under a draft's name (its own, `.draft-` and six letters) in
+// the folder that was opened and checked, given to the folder's owner, or the store's, by its descriptor, and only then
+// given its name; what root cannot give away is not put in place, and the flush waits as a failed one does.
 class FileStore : public engine::Store {
  public:
   static constexpr std::size_t size_limit = 65536;  // bytes; a real store is a few hundred
@@ -35,7 +38,8 @@ class FileStore : public engine::Store {
   static constexpr engine::Seconds retry_after_fault = 3;
   static constexpr std::chrono::milliseconds lock_patience_at_exit{5000};
 
-  FileStore(const std::filesystem::path& directory, engine::Console& console);
+  // `own_keys` are those that the game itself writes: kept first should the file grow too large.
+  FileStore(const std::filesystem::path& directory, engine::Console& console, std::set<std::string> own_keys = {});
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;  // flushes, waiting a while for another copy's lock
@@ -60,7 +64,7 @@ class FileStore : public engine::Store {
   };
 
   static std::optional<Fault> make_folders(const std::filesystem::path& directory);
-  std::optional<std::map<std::string, Value>> load(int folder);
+  std::optional<std::map<std::string, Value>> load(int folder, std::optional<Fault>* unread = nullptr);
   std::optional<std::string> keep_aside(int folder, const std::string& why);
   void try_to_flush(std::chrono::milliseconds patience, bool at_the_end = false);
   std::optional<Fault> merge_and_write(std::chrono::milliseconds patience);
@@ -68,6 +72,7 @@ class FileStore : public engine::Store {
 
   std::filesystem::path directory_, file_;
   engine::Console& console_;
+  std::set<std::string> own_keys_;
   std::map<std::string, Value> values_;
   std::map<std::string, Value> changes_;  // since the last flush; they win over what other copies wrote
   std::set<std::string> used_;            // read or written here: kept first when the file would grow too large

@@ -9,7 +9,7 @@ int main(int argc, char** argv) try {
   const auto options = desktop::parse_options(argc, argv);
   if (!options) return EXIT_SUCCESS;
   desktop::tune_heap();
-  desktop::DesktopApp desktop(*options, app::GameApp().surface());
+  desktop::DesktopApp desktop(*options, app::GameApp().surface(), app::store_keys());
   app::app_init();
   desktop.run(app::application());
   return EXIT_SUCCESS;

@@ -33,7 +33,7 @@ std::filesystem::path data_folder(JniCalls& java) {
 struct Library {
   explicit Library(JavaVM& machine)
       : java(machine),
-        store(data_folder(java), console),
+        store(data_folder(java), console, app::store_keys()),
         runtime({.store = &store,
                  .console = &console,
                  .java = &java,
