@@ -543,9 +543,16 @@ TEST_F(SpeakersTest, TheDecodersNotesAreMutedWhileMusicPlaysButOurOwnLinesAreNot
   close(capture);
   SDL_Delay(300);  // a dozen turns of the device
   std::cerr << "our line\n";
+  // Lines of others through C's stream, as SDL's log or a failed assertion print them, are heard, even in pieces; the
+  // decoder's other notes, which damaged music does not reach here, are not.
+  std::fputs("Note: Trying to resync...\n", stderr);
+  std::fputs("Not", stderr);
+  std::fputs("ed: their line\n", stderr);
+  std::fputs("Warning: Big change from first (MPEG version, layer, rate). Frankenstein stream?\n", stderr);
+  std::fprintf(stderr, "%s: %s\n", "WARN", "their log");
   dup2(saved, STDERR_FILENO);
   close(saved);
-  EXPECT_EQ(read_file(heard), "our line\n");
+  EXPECT_EQ(read_file(heard), "our line\nNoted: their line\nWARN: their log\n");
 }
 
 // Another program lengthens the music with whole frames once it has been found small enough, while the game opens it.

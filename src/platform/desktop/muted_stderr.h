@@ -28,24 +28,25 @@ class MutedStderr {
 };
 
 // A decoder prints a note on each damaged frame through C's `stderr`, from the audio thread, for as long as its music
-// plays. While this lives those go nowhere, yet our own lines are heard: C++'s streams keep the stream that they began
-// with, and the sanitizers write to the descriptor. To be made and ended while nothing decodes.
+// plays. While this lives C's `stderr` is a stream that drops those lines and passes every other on to the descriptor,
+// so that a failed assertion, an uncaught exception or SDL's log is still heard. To be made and ended while nothing
+// decodes.
 class MutedNotes {
  public:
   MutedNotes() {
-    if (nowhere_) stderr = nowhere_;
+    if (notes_) stderr = notes_;
   }
   MutedNotes(const MutedNotes&) = delete;
   MutedNotes& operator=(const MutedNotes&) = delete;
   ~MutedNotes() {
-    if (!nowhere_) return;
-    stderr = kept_;
-    std::fclose(nowhere_);
+    if (notes_) stderr = kept_;
   }
 
  private:
   std::FILE* kept_ = stderr;
-  std::FILE* nowhere_ = std::fopen("/dev/null", "we");
+  std::FILE* notes_ = without_notes();
+  // Made once and never closed, since another thread may have taken it for `stderr` just before it was put back.
+  static std::FILE* without_notes();
 };
 
 }  // namespace desktop
