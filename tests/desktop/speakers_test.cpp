@@ -3,10 +3,12 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -159,6 +161,13 @@ double allocated_bytes() {
 char held_file[PATH_MAX];
 int held_open = 0, held_ready = -1, held_release = -1;
 
+template <std::size_t size>
+bool trap(const struct sigaction& action, sock_filter (&filter)[size]) {
+  const sock_fprog program{size, filter};
+  return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
 // Every open is trapped by a seccomp filter and made by the older call that it does not trap.
 bool hold_open(const fs::path& file, int nth, int ready, int release) {
@@ -191,9 +200,36 @@ bool hold_open(const fs::path& file, int nth, int ready, int release) {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
-  const sock_fprog program{std::size(filter), filter};
-  return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+  return trap(action, filter);
+}
+
+// For the rest of this process, the first read of `count` bytes says so down `ready`, then waits for a byte from
+// `release`, as `hold_open` does; the read is made by one that is not trapped.
+bool hold_read(std::size_t count, int ready, int release) {
+  held_ready = ready;
+  held_release = release;
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+    static std::atomic<bool> held = false;
+    const int saved = errno;
+    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    char byte = 0;
+    if (!held.exchange(true) && (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) _exit(4);
+    iovec into{reinterpret_cast<void*>(registers[REG_RSI]), static_cast<std::size_t>(registers[REG_RDX])};
+    const long got = syscall(SYS_readv, registers[REG_RDI], &into, 1);
+    registers[REG_RAX] = got == -1 ? -errno : got;
+    errno = saved;
+  };
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_read, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),  // its lower half
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(count), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  return trap(action, filter);
 }
 #endif
 
@@ -555,18 +591,24 @@ TEST_F(SpeakersTest, TheDecodersNotesAreMutedWhileMusicPlaysButOurOwnLinesAreNot
   EXPECT_EQ(read_file(heard), "our line\nNoted: their line\nWARN: their log\n");
 }
 
-// Another program lengthens the music with whole frames once it has been found small enough, while the game opens it.
+// Another program lengthens the music with whole frames once it has been found small enough, while the game opens it,
+// or once the game has seen its size and begins to read it.
 TEST_F(SpeakersTest, MusicThatGrowsPastItsLimitWhileItIsReadIsRefusedAsTooLong) {
 #if defined(__x86_64__)
-  const auto file = write_file(scratch / "growing.mp3", smallest_frames(1 << 20));
-  const auto refused_within_its_limit = [&] {
+  const std::string first = smallest_frames(1 << 20);
+  const auto file = write_file(scratch / "growing.mp3", first);
+  const auto refused_within_its_limit = [&](bool at_its_read) {
     alarm(20);
     int ready[2], release[2];
-    if (pipe(ready) != 0 || pipe(release) != 0 || !hold_open(file, 1, ready[1], release[0])) std::exit(5);
+    if (pipe(ready) != 0 || pipe(release) != 0) std::exit(5);
+    const bool held = at_its_read ? hold_read(first.size() + 1, ready[1], release[0])  // the byte more, as it grew
+                                  : hold_open(file, 1, ready[1], release[0]);
+    if (!held) std::exit(5);
     const auto speakers = open();
     std::thread other([&] {
       char byte = 0;
-      if (read(ready[0], &byte, 1) != 1) std::exit(6);
+      pollfd waited{ready[0], POLLIN, 0};
+      if (poll(&waited, 1, 5000) != 1 || read(ready[0], &byte, 1) != 1) std::exit(6);
       std::ofstream(file, std::ios::binary | std::ios::app) << smallest_frames(largest_music);
       if (write(release[1], "x", 1) != 1) std::exit(7);
     });
@@ -577,9 +619,11 @@ TEST_F(SpeakersTest, MusicThatGrowsPastItsLimitWhileItIsReadIsRefusedAsTooLong) 
     if (why != "too long for music") std::exit(8);
     std::exit(read <= largest_music + 1 + (1 << 16) ? 0 : 9);
   };
-  EXPECT_EXIT(refused_within_its_limit(), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(refused_within_its_limit(false), testing::ExitedWithCode(0), "") << "at its open";
+  write_file(file, first);
+  EXPECT_EXIT(refused_within_its_limit(true), testing::ExitedWithCode(0), "") << "at its read";
 #else
-  GTEST_SKIP() << "the file is lengthened at its open only on x86-64, with a seccomp filter";
+  GTEST_SKIP() << "the file is lengthened at its open or read only on x86-64, with a seccomp filter";
 #endif
 }
 
