@@ -161,75 +161,66 @@ double allocated_bytes() {
 char held_file[PATH_MAX];
 int held_open = 0, held_ready = -1, held_release = -1;
 
-template <std::size_t size>
-bool trap(const struct sigaction& action, sock_filter (&filter)[size]) {
-  const sock_fprog program{size, filter};
+// Every call of `call` whose argument `arg` has `value` in its lower half is trapped by a seccomp filter and given to
+// `handler`, for the rest of this process.
+bool trap(int call, int arg, std::uint32_t value, void (*handler)(int, siginfo_t*, void*)) {
+  struct sigaction action {};
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = handler;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * arg)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{std::size(filter), filter};
   return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// Says down `held_ready` that a call is held, then waits for a byte from `held_release`.
+void hold() {
+  char byte = 0;
+  if (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1) _exit(4);
+}
+
 // For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
-// Every open is trapped by a seccomp filter and made by the older call that it does not trap.
+// Every open is trapped and made by the older call that is not.
 bool hold_open(const fs::path& file, int nth, int ready, int release) {
   if (file.native().size() >= sizeof held_file) return false;
   std::strcpy(held_file, file.c_str());
   held_open = nth;
   held_ready = ready;
   held_release = release;
-  struct sigaction action {};
-  action.sa_flags = SA_SIGINFO;
-  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+  return trap(SYS_openat, 0, static_cast<std::uint32_t>(AT_FDCWD), [](int, siginfo_t*, void* context) {
     static std::atomic<int> opens = 0;
     const int saved = errno;
     greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
     const auto path = reinterpret_cast<const char*>(registers[REG_RSI]);
-    char byte = 0;
-    if (std::strcmp(path, held_file) == 0 && ++opens == held_open &&
-        (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) {
-      _exit(4);
-    }
+    if (std::strcmp(path, held_file) == 0 && ++opens == held_open) hold();
     const long opened = syscall(SYS_open, path, registers[REG_RDX], registers[REG_R10]);
     registers[REG_RAX] = opened == -1 ? -errno : opened;
     errno = saved;
-  };
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),  // its lower half
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(AT_FDCWD), 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  return trap(action, filter);
+  });
 }
 
 // For the rest of this process, the first read of `count` bytes says so down `ready`, then waits for a byte from
-// `release`, as `hold_open` does; the read is made by one that is not trapped.
+// `release`. Those reads are trapped and made by a call that is not.
 bool hold_read(std::size_t count, int ready, int release) {
   held_ready = ready;
   held_release = release;
-  struct sigaction action {};
-  action.sa_flags = SA_SIGINFO;
-  action.sa_sigaction = [](int, siginfo_t*, void* context) {
+  return trap(SYS_read, 2, static_cast<std::uint32_t>(count), [](int, siginfo_t*, void* context) {
     static std::atomic<bool> held = false;
     const int saved = errno;
     greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-    char byte = 0;
-    if (!held.exchange(true) && (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) _exit(4);
+    if (!held.exchange(true)) hold();
     iovec into{reinterpret_cast<void*>(registers[REG_RSI]), static_cast<std::size_t>(registers[REG_RDX])};
     const long got = syscall(SYS_readv, registers[REG_RDI], &into, 1);
     registers[REG_RAX] = got == -1 ? -errno : got;
     errno = saved;
-  };
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_read, 0, 3),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),  // its lower half
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(count), 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  return trap(action, filter);
+  });
 }
 #endif
 
