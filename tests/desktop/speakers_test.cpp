@@ -3,10 +3,12 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +16,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
+#include <thread>
 #include <tuple>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -157,41 +161,66 @@ double allocated_bytes() {
 char held_file[PATH_MAX];
 int held_open = 0, held_ready = -1, held_release = -1;
 
-// For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
-// Every open is trapped by a seccomp filter and made by the older call that it does not trap.
-bool hold_open(const fs::path& file, int nth, int ready, int release) {
-  if (file.native().size() >= sizeof held_file) return false;
-  std::strcpy(held_file, file.c_str());
-  held_open = nth;
-  held_ready = ready;
-  held_release = release;
+// Every call of `call` whose argument `arg` has `value` in its lower half is trapped by a seccomp filter and given to
+// `handler`, for the rest of this process.
+bool trap(int call, int arg, std::uint32_t value, void (*handler)(int, siginfo_t*, void*)) {
   struct sigaction action {};
   action.sa_flags = SA_SIGINFO;
-  action.sa_sigaction = [](int, siginfo_t*, void* context) {
-    static std::atomic<int> opens = 0;
-    const int saved = errno;
-    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-    const auto path = reinterpret_cast<const char*>(registers[REG_RSI]);
-    char byte = 0;
-    if (std::strcmp(path, held_file) == 0 && ++opens == held_open &&
-        (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1)) {
-      _exit(4);
-    }
-    const long opened = syscall(SYS_open, path, registers[REG_RDX], registers[REG_R10]);
-    registers[REG_RAX] = opened == -1 ? -errno : opened;
-    errno = saved;
-  };
+  action.sa_sigaction = handler;
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),  // its lower half
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(AT_FDCWD), 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * arg)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   const sock_fprog program{std::size(filter), filter};
   return sigaction(SIGSYS, &action, nullptr) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Says down `held_ready` that a call is held, then waits for a byte from `held_release`.
+void hold() {
+  char byte = 0;
+  if (write(held_ready, "x", 1) != 1 || read(held_release, &byte, 1) != 1) _exit(4);
+}
+
+// For the rest of this process, the `nth` open of `file` says so down `ready`, then waits for a byte from `release`.
+// Every open is trapped and made by the older call that is not.
+bool hold_open(const fs::path& file, int nth, int ready, int release) {
+  if (file.native().size() >= sizeof held_file) return false;
+  std::strcpy(held_file, file.c_str());
+  held_open = nth;
+  held_ready = ready;
+  held_release = release;
+  return trap(SYS_openat, 0, static_cast<std::uint32_t>(AT_FDCWD), [](int, siginfo_t*, void* context) {
+    static std::atomic<int> opens = 0;
+    const int saved = errno;
+    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const auto path = reinterpret_cast<const char*>(registers[REG_RSI]);
+    if (std::strcmp(path, held_file) == 0 && ++opens == held_open) hold();
+    const long opened = syscall(SYS_open, path, registers[REG_RDX], registers[REG_R10]);
+    registers[REG_RAX] = opened == -1 ? -errno : opened;
+    errno = saved;
+  });
+}
+
+// For the rest of this process, the first read of `count` bytes says so down `ready`, then waits for a byte from
+// `release`. Those reads are trapped and made by a call that is not.
+bool hold_read(std::size_t count, int ready, int release) {
+  held_ready = ready;
+  held_release = release;
+  return trap(SYS_read, 2, static_cast<std::uint32_t>(count), [](int, siginfo_t*, void* context) {
+    static std::atomic<bool> held = false;
+    const int saved = errno;
+    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    if (!held.exchange(true)) hold();
+    iovec into{reinterpret_cast<void*>(registers[REG_RSI]), static_cast<std::size_t>(registers[REG_RDX])};
+    const long got = syscall(SYS_readv, registers[REG_RDI], &into, 1);
+    registers[REG_RAX] = got == -1 ? -errno : got;
+    errno = saved;
+  });
 }
 #endif
 
@@ -255,18 +284,19 @@ TEST_F(SpeakersTest, APipeOrAFolderInASoundsPlaceIsRefusedAtOnce) {
   EXPECT_EXIT(refused_at_once(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicStreams) {
+// Music is decoded as it plays, but only from MP3 frames.
+TEST_F(SpeakersTest, AnEffectThatLastsAnHourIsRefusedBeforeItIsDecodedButMusicPlays) {
   const auto speakers = open();
   const double peak = peak_resident_bytes();
-  const std::tuple<const char*, std::string, std::string> hours[] = {
-      {"frames.mp3", silent_mp3(3600), "too long for an effect"},
-      {"flac.mp3", silent_flac(3600), "not a readable sound"},
+  const std::tuple<const char*, std::string, std::string, std::string> hours[] = {
+      {"frames.mp3", silent_mp3(3600), "too long for an effect", ""},
+      {"flac.mp3", silent_flac(3600), "not a readable sound", "not a readable sound"},
   };
-  for (const auto& [name, content, why] : hours) {
+  for (const auto& [name, content, why, why_music] : hours) {
     const auto file = write_file(scratch / name, content);
     EXPECT_EQ(checked(*speakers, file), why);
     EXPECT_EQ(speakers->play(1, file, false), why);
-    EXPECT_EQ(speakers->play_music(file), "") << name;
+    EXPECT_EQ(speakers->play_music(file), why_music) << name;
   }
   EXPECT_LT(peak_resident_bytes() - peak, 0.1 * 3600 * bytes_per_second) << "decoded";
 }
@@ -505,14 +535,87 @@ TEST_F(SpeakersTest, RefusedMusicIsTriedAgainOnceMendedThoughItsSizeAndTimeAreAs
   EXPECT_EQ(speakers->play_music(file), "");
 }
 
-// Music is not copied for its decoder, so its frames may change kind, as in pieces joined together; it must still end
-// with a whole frame.
-TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefusedWhenCutOff) {
+// As for an effect, a decoder would look for frames inside the last of one kind, and search past them when there are
+// none: so music of pieces of another sample rate joined together is refused too.
+TEST_F(SpeakersTest, MusicWhoseFramesChangeKindIsRefused) {
   const auto speakers = open();
   const std::string joined = smallest_frames(2400) + std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
-  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "");
-  const auto cut = write_file(scratch / "cut.mp3", joined.substr(0, joined.size() - 1));
-  EXPECT_EQ(speakers->play_music(cut), "not a readable sound");
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "joined.mp3", joined)), "not a readable sound");
+}
+
+// As a damaged download can end: a few frames, then a mebibyte of headers that tell of no frame. A decoder searches
+// through all of them for the next frame in the audio thread, with the mixer locked, so that the frame waits for it.
+TEST_F(SpeakersTest, MusicWhoseFramesAreFollowedByJunkIsRefused) {
+  const auto speakers = open();
+  const std::string frame = std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\0');
+  std::string junk;
+  for (int header = 0; header < 1 << 18; ++header) junk += std::string("\xff\xfb\0\0", 4);
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "junk.mp3", frame + frame + frame + junk)),
+            "not a readable sound");
+  EXPECT_EQ(speakers->play_music(write_file(scratch / "whole.mp3", frame + frame + frame)), "");
+}
+
+// Their frames are whole, but what they hold makes the decoder complain of each while it plays.
+TEST_F(SpeakersTest, TheDecodersNotesAreMutedWhileMusicPlaysButOurOwnLinesAreNot) {
+  const auto speakers = open();
+  std::string damaged;
+  for (int frame = 0; frame < 100; ++frame) damaged += std::string("\xff\xfb\x90\xc4", 4) + std::string(413, '\xff');
+  ASSERT_EQ(speakers->play_music(write_file(scratch / "damaged.mp3", damaged)), "");
+
+  std::fflush(nullptr);
+  const int saved = dup(STDERR_FILENO);
+  const fs::path heard = scratch / "stderr";
+  const int capture = ::open(heard.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  SDL_Delay(300);  // a dozen turns of the device
+  std::cerr << "our line\n";
+  // Lines of others through C's stream, as SDL's log or a failed assertion print them, are heard, even in pieces; the
+  // decoder's other notes, which damaged music does not reach here, are not.
+  std::fputs("Note: Trying to resync...\n", stderr);
+  std::fputs("Not", stderr);
+  std::fputs("ed: their line\n", stderr);
+  std::fputs("Warning: Big change from first (MPEG version, layer, rate). Frankenstein stream?\n", stderr);
+  std::fprintf(stderr, "%s: %s\n", "WARN", "their log");
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  EXPECT_EQ(read_file(heard), "our line\nNoted: their line\nWARN: their log\n");
+}
+
+// Another program lengthens the music with whole frames once it has been found small enough, while the game opens it,
+// or once the game has seen its size and begins to read it.
+TEST_F(SpeakersTest, MusicThatGrowsPastItsLimitWhileItIsReadIsRefusedAsTooLong) {
+#if defined(__x86_64__)
+  const std::string first = smallest_frames(1 << 20);
+  const auto file = write_file(scratch / "growing.mp3", first);
+  const auto refused_within_its_limit = [&](bool at_its_read) {
+    alarm(20);
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) std::exit(5);
+    const bool held = at_its_read ? hold_read(first.size() + 1, ready[1], release[0])  // the byte more, as it grew
+                                  : hold_open(file, 1, ready[1], release[0]);
+    if (!held) std::exit(5);
+    const auto speakers = open();
+    std::thread other([&] {
+      char byte = 0;
+      pollfd waited{ready[0], POLLIN, 0};
+      if (poll(&waited, 1, 5000) != 1 || read(ready[0], &byte, 1) != 1) std::exit(6);
+      std::ofstream(file, std::ios::binary | std::ios::app) << smallest_frames(largest_music);
+      if (write(release[1], "x", 1) != 1) std::exit(7);
+    });
+    const std::uint64_t before = bytes_read();
+    const std::string why = speakers->play_music(file);
+    const std::uint64_t read = bytes_read() - before;
+    other.join();
+    if (why != "too long for music") std::exit(8);
+    std::exit(read <= largest_music + 1 + (1 << 16) ? 0 : 9);
+  };
+  EXPECT_EXIT(refused_within_its_limit(false), testing::ExitedWithCode(0), "") << "at its open";
+  write_file(file, first);
+  EXPECT_EXIT(refused_within_its_limit(true), testing::ExitedWithCode(0), "") << "at its read";
+#else
+  GTEST_SKIP() << "the file is lengthened at its open or read only on x86-64, with a seccomp filter";
+#endif
 }
 
 TEST_F(SpeakersTest, ManyEffectsOverlapAndAnOldIdDoesNotReachItsSuccessor) {

@@ -17,7 +17,7 @@ bool open_device() {
 
 }  // namespace
 
-// Besides what the sanitizers catch: a file that is whole, short of its last byte, is cut off; and the frames that the
+// Besides what the sanitizers catch: a file that is whole, short of its last byte, is refused; and the frames that the
 // game gives the decoder last no longer than they were counted, so that no frames can hide from the count. A tenth of
 // a second more stands for what the resampling may add.
 void fuzz::try_input(std::string_view input) {
@@ -25,9 +25,7 @@ void fuzz::try_input(std::string_view input) {
   if (!opened) std::abort();
   const auto mp3 = desktop::mp3_frames(input);
   if (!mp3) return;
-  const auto file = folder() / "fuzzed.mp3";
-  write_file(file.filename().string(), input.substr(0, input.size() - 1));
-  if (!desktop::is_cut_off_mp3(file)) std::abort();
+  if (desktop::mp3_frames(input.substr(0, input.size() - 1))) std::abort();
 
   const auto frames = static_cast<int>(mp3->frames.size());
   Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3->frames.data(), frames), SDL_TRUE);

@@ -55,10 +55,10 @@ struct Walk {
   double seconds = 0;
 };
 
-// With `frames`, the frames alone are copied there, without the tags, and frames of another kind than the first are not
-// taken for frames: a decoder takes a frame that the next does not match for bytes that only look like one, and looks
-// for frames inside it. Without, frames of any kind are followed to the end, as a stream that is not copied may hold.
-Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
+// The frames alone are copied to `frames`, without the tags, and frames of another kind than the first are not taken
+// for frames: a decoder takes a frame that the next does not match for bytes that only look like one, and looks for
+// frames inside it.
+Walk follow_frames(std::istream& stream, std::string& frames) {
   constexpr std::streamsize closing_tag = 128;  // ID3v1, which has no length of its own
   Walk walk;
   int kind = 0;
@@ -74,12 +74,12 @@ Walk follow_frames(std::istream& stream, std::string* frames = nullptr) {
     const auto rest = tag_length(header) + frame.bytes - std::ssize(header);
     if (rest < 0) return {Mp3::other};
     if (frame.bytes > 0 && kind == 0) kind = frame.kind;
-    if (frames && frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
-    if (frames && frame.bytes > 0) {
-      frames->append(reinterpret_cast<const char*>(header.data()), header.size());
-      const auto at = frames->size();
-      frames->resize(at + rest);
-      if (stream.read(frames->data() + at, rest).gcount() < rest) return {Mp3::cut_off};
+    if (frame.bytes > 0 && frame.kind != kind) return {Mp3::other};
+    if (frame.bytes > 0) {
+      frames.append(reinterpret_cast<const char*>(header.data()), header.size());
+      const auto at = frames.size();
+      frames.resize(at + rest);
+      if (stream.read(frames.data() + at, rest).gcount() < rest) return {Mp3::cut_off};
     } else if (stream.ignore(rest).gcount() < rest) {
       return {Mp3::cut_off};
     }
@@ -99,17 +99,12 @@ struct Bytes : std::streambuf {
 
 }  // namespace
 
-bool is_cut_off_mp3(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return follow_frames(stream).kind == Mp3::cut_off;
-}
-
 std::optional<Mp3Frames> mp3_frames(std::string_view bytes) {
   Bytes buffer(bytes);
   std::istream stream(&buffer);
   Mp3Frames mp3;
   mp3.frames.reserve(bytes.size());
-  const Walk walk = follow_frames(stream, &mp3.frames);
+  const Walk walk = follow_frames(stream, mp3.frames);
   if (walk.kind != Mp3::whole) return std::nullopt;
   mp3.frames.shrink_to_fit();  // room was kept for the whole file, which a tag may be most of
   mp3.seconds = walk.seconds;

@@ -2,14 +2,12 @@
 // A file of another format does not count as cut off.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace desktop {
 
-bool is_cut_off_mp3(const std::filesystem::path& file);  // it ends in the middle of a frame
 bool is_cut_off_font(std::string_view bytes);  // they end before the directory of TrueType tables or one of its tables
 
 // When the bytes are all frames and tags to the last byte: the frames alone, which are all that a decoder should be

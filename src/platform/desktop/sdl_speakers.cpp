@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -141,25 +142,37 @@ class SdlSpeakers : public engine::Speakers {
     return Mix_PlayChannel(channel, samples, loop ? loop_forever : 0) == channel ? "" : unreadable;
   }
 
-  // Music streams, but its frames are walked on the frame to see that it is not cut off: so the walk is kept short by
-  // the music's size, and a refused file is not walked again while it stays as it was, though each screen asks again.
+  // Music is decoded from its frames alone, which are read once and held for as long as it plays, as an effect's are:
+  // a decoder searches through whatever else the file holds, in the audio thread with the mixer locked, and so holds
+  // up the frame.
   std::string play_music(const fs::path& file) override {
     const MutedStderr muted;
     if (music_) {
       const std::lock_guard lock(turn);
       music_.reset();
     }
-    // Music that is refused is asked for again every second, so it is refused without waiting for a decoding.
+    // Music that is refused is asked for again every second, so it is refused without reading it again.
     struct stat info {};
     const bool known = stat(file.c_str(), &info) == 0;
     if (known && !S_ISREG(info.st_mode)) return unreadable;  // a pipe would hold the game waiting for a writer
     if (known && static_cast<std::uintmax_t>(info.st_size) > largest_music) return "too long for music";
     const Version version{info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     if (known && version == refused_music_) return unreadable;
-    if (!is_cut_off_mp3(file)) {
+    std::string bytes;
+    try {
+      bytes = engine::read_file(file, largest_music);
+    } catch (const engine::TooLarge&) {
+      return "too long for music";  // it grew since it was looked at
+    } catch (const std::exception&) {
+      bytes.clear();  // gone since, or swapped for a pipe or a folder: no frames
+    }
+    std::optional<Mp3Frames> mp3 = mp3_frames(bytes);
+    bytes = std::string();  // before the decoder takes its own
+    if (mp3) {
       const std::lock_guard lock(turn);
-      music_.reset(Mix_LoadMUS(file.c_str()));
-      if (music_ && Mix_PlayMusic(music_.get(), loop_forever) == 0) return "";
+      music_.emplace(std::move(mp3->frames));
+      if (music_->samples && Mix_PlayMusic(music_->samples.get(), loop_forever) == 0) return "";
+      music_.reset();
     }
     if (known) refused_music_ = version;
     return unreadable;
@@ -228,6 +241,14 @@ class SdlSpeakers : public engine::Speakers {
     time_t changed = 0;
     long changed_ns = 0;
     bool operator==(const Version&) const = default;
+  };
+  // Playing music, and what it is decoded from. Made and let go in `turn`, when no decoder prints.
+  struct Music {
+    explicit Music(std::string bytes) : frames(std::move(bytes)) {}
+    std::string frames;
+    MutedNotes muted;
+    Owned<Mix_Music, Mix_FreeMusic> samples{
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(frames.data(), static_cast<int>(frames.size())), SDL_TRUE)};
   };
   // What a channel was last given, which may have run out since, or the effect it waits for.
   struct Channel {
@@ -401,7 +422,7 @@ class SdlSpeakers : public engine::Speakers {
   std::uint64_t asks_ = 0, effects_made_ = 0;
   double bytes_per_second_ = bytes_per_second();
   std::vector<Channel> channels_;
-  Owned<Mix_Music, Mix_FreeMusic> music_;
+  std::optional<Music> music_;
   Version refused_music_;
   int effects_volume_ = MIX_MAX_VOLUME;
   std::thread decoder_{[this] { decode_queued(); }};  // last, once all it uses is made
