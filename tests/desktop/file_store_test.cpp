@@ -1287,20 +1287,32 @@ int at_fchown(pid_t child, int nth, bool kills) {
 #endif
 }
 
-// Two runs as root that start at once on a user's home, where the data folder is not there yet: what either makes is
-// the user's before the other can see it, so neither takes root for the owner.
+// A run as root that starts on a user's home, where the data folder is not there yet, meets another copy while it has
+// just made the folder (a second run as root) or the lock (the user's own start, which a lock of root's would shut
+// out): what either makes is the user's before the other can see it, so neither takes root for the owner.
 TEST_F(FileStoreAsRootTest, CopiesThatMakeTheFolderAtOnceLeaveItWhollyTheUsers) {
   for (const int paused_after : {1, 2}) {  // it made the folder, or the lock
     SCOPED_TRACE(paused_after);
     const fs::path home = scratch / std::to_string(paused_after), data = home / "data";
     fs::create_directory(home);
     if (!can_be_held_back(scratch.path())) GTEST_SKIP() << "there is no user 'nobody' to be";
-    const auto other_copy = [&] { FileStore(data, warnings).write("ElephantLockOpen4", 1); };
+    const auto unlock_four = [&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen4", 1); };
+    std::optional<Lines> other_copy;
+    const auto meet = [&] {
+      if (paused_after == 1) {
+        unlock_four(warnings);
+        other_copy = Lines{};
+      } else {
+        other_copy = in_child(unlock_four, /*held_back=*/true);
+      }
+    };
     const auto lines =
         in_child([&](engine::Console& console) { FileStore(data, console).write("ElephantLockOpen3", 1); },
-                 /*held_back=*/false, [&](pid_t child) { return after_made(child, paused_after, other_copy); });
+                 /*held_back=*/false, [&](pid_t child) { return after_made(child, paused_after, meet); });
     ASSERT_TRUE(lines) << "it did not end";
     EXPECT_THAT(*lines, IsEmpty());
+    ASSERT_TRUE(other_copy) << "the other copy did not end";
+    EXPECT_THAT(*other_copy, IsEmpty());
     EXPECT_THAT(not_the_users(home), IsEmpty());
     const auto users = as_the_user(data, {"ElephantLockOpen3", "ElephantLockOpen4"});
     ASSERT_TRUE(users) << "the user's start lost a value";
