@@ -308,8 +308,9 @@ void write_many_chunks(const std::filesystem::path& folder, const std::vector<st
   std::string file = head;
   while (file.size() + chunk.size() + end.size() < std::size_t{64} << 20) file += chunk;
   std::ofstream(folder / names.at(0), std::ios::binary) << file + end;
-  for (const auto& name : std::span(names).subspan(1))
+  for (const auto& name : std::span(names).subspan(1)) {
     std::filesystem::create_hard_link(folder / names[0], folder / name);
+  }
 }
 
 std::vector<std::string> numbered(const std::string& stem, int count) {
@@ -318,8 +319,8 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
   return names;
 }
 
-// The twelve pictures of the kitty map, each such a file, opened it in one frame of up to two seconds. One of them
-// takes the whole budget, as the largest picture does: the first fits alone, and none of the others beside it.
+// Twelve pictures, each such a file, opened the kitty map in one frame of up to two seconds. One of them takes the
+// whole budget, as the largest picture does: the first fits alone, and none of the others beside it.
 TEST_F(Files, APictureCountsWhatItsFileTakesToReadBesideItsPixels) {
   const auto names = numbered("chunks_", 12);
   write_many_chunks(folder, names);
@@ -329,7 +330,7 @@ TEST_F(Files, APictureCountsWhatItsFileTakesToReadBesideItsPixels) {
   EXPECT_EQ(notes.warned, std::vector(names.begin() + 1, names.end()));
 }
 
-// A skeleton of 200 small pieces, each on a page of its own that is such a picture, from an atlas of 12 KB.
+// A skeleton of 200 small pieces, each on a page of its own that is such a picture, from an atlas of 11 KB.
 TEST_F(Files, TheBudgetHoldsOverThePagesOfAnAtlas) {
   const auto pages = numbered("page_", 200);
   write_many_chunks(folder, pages);
