@@ -314,8 +314,8 @@ void write_many_chunks(const std::filesystem::path& folder, const std::vector<st
 }
 
 std::vector<std::string> numbered(const std::string& stem, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i) + ".png");
+  std::vector<std::string> names(count);
+  for (int i = 0; i < count; ++i) names[i] = stem + std::to_string(i) + ".png";
   return names;
 }
 
