@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 
+using testing::Each;
 using testing::Not;
 
 std::string plist(const std::map<std::string, std::string>& changes = {}) {
@@ -305,9 +306,15 @@ void write_many_chunks(const std::filesystem::path& folder, const std::vector<st
   const std::string head = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0...."s;
   const std::string chunk = "\0\0\0\x01IDAT\x78...."s;
   const std::string end = "\0\0\0\0IEND\xae\x42\x60\x82"s;
-  std::string file = head;
-  while (file.size() + chunk.size() + end.size() < std::size_t{64} << 20) file += chunk;
-  std::ofstream(folder / names.at(0), std::ios::binary) << file + end;
+  {
+    std::ofstream file(folder / names.at(0), std::ios::binary);  // a chunk at a time, so as not to hold it all
+    file << head;
+    for (std::size_t size = head.size() + end.size(); size + chunk.size() < std::size_t{64} << 20;) {
+      file << chunk;
+      size += chunk.size();
+    }
+    file << end;
+  }
   for (const auto& name : std::span(names).subspan(1)) {
     std::filesystem::create_hard_link(folder / names[0], folder / name);
   }
@@ -320,14 +327,22 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 }
 
 // Twelve pictures, each such a file, opened the kitty map in one frame of up to two seconds. One of them takes the
-// whole budget, as the largest picture does: the first fits alone, and none of the others beside it.
+// whole budget, as the largest picture does: the first fits alone, and none of the others beside it. Only its pixels
+// are held, so a picture out of sight is not let go for it.
 TEST_F(Files, APictureCountsWhatItsFileTakesToReadBesideItsPixels) {
+  picture("huge.png", 8192, 4096);
+  auto* unseen = running_scene()->add<Sprite>("huge.png", canvas_centre);
+  draw();
+  unseen->set_visible(false);
+  draw();
   const auto names = numbered("chunks_", 12);
   write_many_chunks(folder, names);
   for (const auto& name : names) running_scene()->add<Sprite>(name, canvas_centre);
   for (int frames = 0; frames < 3; ++frames) draw();
-  EXPECT_THAT(notes.decoded, ElementsAre(names[0]));
+  EXPECT_THAT(notes.decoded, ElementsAre("huge.png", names[0]));
+  EXPECT_EQ(notes.textures_alive, 2);
   EXPECT_EQ(notes.warned, std::vector(names.begin() + 1, names.end()));
+  EXPECT_THAT(notes.reasons, Each("too long to read beside the pictures in sight"));
 }
 
 // A skeleton of 200 small pieces, each on a page of its own that is such a picture, from an atlas of 11 KB.
