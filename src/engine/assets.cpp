@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Reads only the file's two ends: its size stands at the start, and a file that was cut off lacks the end mark.
-std::optional<Size> png_size(const std::filesystem::path& path) {
+std::optional<Size> png_size(const std::filesystem::path& path, double& file_bytes) {
   constexpr double largest_side = 8192;
   std::ifstream file(path, std::ios::binary);
   std::string head(24, '\0');
@@ -17,6 +17,7 @@ std::optional<Size> png_size(const std::filesystem::path& path) {
   file.read(head.data(), std::ssize(head));
   file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
   if (!file || !head.starts_with("\x89PNG") || head.substr(12, 4) != "IHDR" || !tail.starts_with("IEND")) return {};
+  file_bytes = static_cast<double>(file.tellg());
 
   const auto number_at = [&](std::size_t offset) {
     double number = 0;
@@ -61,7 +62,7 @@ std::shared_ptr<Picture> Assets::picture(const std::string& name) {
   picture->name = name;
   picture->broken = true;
   if (const auto path = locate(name)) {
-    if (const auto size = png_size(*path)) {
+    if (const auto size = png_size(*path, picture->file_bytes)) {
       picture->path = *path;
       picture->size = *size;
       picture->broken = false;
@@ -159,14 +160,16 @@ std::vector<Picture*> Assets::make_room(std::span<Picture* const> wanted) {
   }
   std::vector<Picture*> fitting;
   for (Picture* picture : wanted) {
-    // Until its texture is made, the decoded pixels are held beside it, and those of the others may be too.
-    const double decoding = 2 * picture->bytes();
+    // Until its texture is made, the decoded pixels are held beside it, and those of the others may be too. What
+    // reading its file takes counts too, so that no frame reads much longer than the largest picture takes.
+    const double decoding = 2 * picture->cost();
     if (in_sight + decoding > picture_budget) {
-      warn(picture->name, "too large for the memory left for pictures");
+      warn(picture->name, picture->cost() > picture->bytes() ? "too long to read beside the pictures in sight"
+                                                             : "too large for the memory left for pictures");
       continue;
     }
     in_sight += decoding;
-    held += decoding;
+    held += 2 * picture->bytes();
     fitting.push_back(picture);
   }
   let_go(unseen, held);

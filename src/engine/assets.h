@@ -1,6 +1,7 @@
 // Finds, checks and shares the asset files. Internal to the engine.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,7 +18,8 @@
 namespace engine {
 
 // Decoded pictures are held within this many bytes, those being decoded counted too, so that a set of huge ones cannot
-// use up the memory. The game's own need 31 MB at the most.
+// use up the memory; and what reading their files takes, so that no frame reads much longer than the largest picture
+// takes. The game's own need 31 MB at the most, and counted by their files too under 1% more.
 inline constexpr double picture_budget = 512 << 20;
 
 // Text files are parsed whole into trees of many times their size, so each kind is read only up to its limit. The
@@ -29,12 +31,17 @@ inline constexpr std::size_t particles_limit = 256 << 10;
 struct Picture {
   std::string name;
   std::filesystem::path path;
-  Size size;  // from the file's header
+  Size size;              // from the file's header
+  double file_bytes = 0;  // when it was checked
   bool broken = false;
   std::unique_ptr<Texture> texture;  // decoded when it is first drawn
   int idle_frames = 0;               // since it was last drawn
 
   double bytes() const { return size.width * size.height * 4; }  // decoded
+  // Decoding it, as the bytes of pixels that take as long. A file of tiny chunks takes libpng as long as four times
+  // its size in pixels, so the largest file counts as the largest picture: 0.7 s for 64 MiB of one-byte chunks, 0.3 to
+  // 1 s for 8192 by 8192 pixels. Opening any file, 0.02 ms, takes as long as 64 by 64 pixels of one colour.
+  double cost() const { return std::max({bytes(), 4 * file_bytes, 64.0 * 64 * 4}); }
 };
 
 class Assets {

@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 
+using testing::Each;
 using testing::Not;
 
 std::string plist(const std::map<std::string, std::string>& changes = {}) {
@@ -296,6 +297,90 @@ TEST_F(Files, LabelsCountWithinThePictureBudget) {
   pass(frame);
   EXPECT_EQ(draw(), (std::vector<std::string>{"huge_0.png", "huge_1.png"}));
   EXPECT_THAT(notes.warned, ElementsAre("f.ttf", "huge_1.png"));
+}
+
+// An 8 by 8 picture in a file of just under 64 MiB: chunks of one byte each, which take as long to read as the
+// pixels of the largest picture. The others are links to it, to spare the disk.
+void write_many_chunks(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  using namespace std::string_literals;
+  const std::string head = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0...."s;
+  const std::string chunk = "\0\0\0\x01IDAT\x78...."s;
+  const std::string end = "\0\0\0\0IEND\xae\x42\x60\x82"s;
+  {
+    std::ofstream file(folder / names.at(0), std::ios::binary);  // a chunk at a time, so as not to hold it all
+    file << head;
+    for (std::size_t size = head.size() + end.size(); size + chunk.size() < std::size_t{64} << 20;) {
+      file << chunk;
+      size += chunk.size();
+    }
+    file << end;
+  }
+  for (const auto& name : std::span(names).subspan(1)) {
+    std::filesystem::create_hard_link(folder / names[0], folder / name);
+  }
+}
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+  std::vector<std::string> names(count);
+  for (int i = 0; i < count; ++i) names[i] = stem + std::to_string(i) + ".png";
+  return names;
+}
+
+// Twelve pictures, each such a file, opened the kitty map in one frame of up to two seconds. One of them takes the
+// whole budget, as the largest picture does: the first fits alone, and none of the others beside it. Only its pixels
+// are held, so a picture out of sight is not let go for it.
+TEST_F(Files, APictureCountsWhatItsFileTakesToReadBesideItsPixels) {
+  picture("huge.png", 8192, 4096);
+  auto* unseen = running_scene()->add<Sprite>("huge.png", canvas_centre);
+  draw();
+  unseen->set_visible(false);
+  draw();
+  const auto names = numbered("chunks_", 12);
+  write_many_chunks(folder, names);
+  for (const auto& name : names) running_scene()->add<Sprite>(name, canvas_centre);
+  for (int frames = 0; frames < 3; ++frames) draw();
+  EXPECT_THAT(notes.decoded, ElementsAre("huge.png", names[0]));
+  EXPECT_EQ(notes.textures_alive, 2);
+  EXPECT_EQ(notes.warned, std::vector(names.begin() + 1, names.end()));
+  EXPECT_THAT(notes.reasons, Each("too long to read beside the pictures in sight"));
+}
+
+// A skeleton of 200 small pieces, each on a page of its own that is such a picture, from an atlas of 11 KB.
+TEST_F(Files, TheBudgetHoldsOverThePagesOfAnAtlas) {
+  const auto pages = numbered("page_", 200);
+  write_many_chunks(folder, pages);
+  std::string atlas_text;
+  std::ostringstream slots, pieces;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string piece = "piece" + std::to_string(i), comma = i > 0 ? "," : "";
+    atlas_text += pages[i] + "\nsize: 8,8\n" + piece + "\n  xy: 0, 0\n  size: 8, 8\n\n";
+    slots << comma << R"({"name": ")" << piece << R"(", "bone": "root", "attachment": ")" << piece << R"("})";
+    pieces << comma << '"' << piece << R"(": {")" << piece << R"(": {"width": 8, "height": 8}})";
+  }
+  write("pages.atlas", atlas_text);
+  write("pages.json", R"({"bones": [{"name": "root"}], "slots": [)" + slots.str() + R"(], "skins": {"default": {)" +
+                          pieces.str() + "}}}");
+  skeleton("pages.json", "pages.atlas");
+  for (int frames = 0; frames < 3; ++frames) {
+    notes.decoded.clear();
+    draw();
+    EXPECT_LE(notes.decoded.size(), 1U);
+  }
+  EXPECT_EQ(notes.warned.size(), pages.size() - 1);
+}
+
+// However small their files, each new picture takes the opening of its file, as long as 64 by 64 pixels take.
+TEST_F(Files, ManyNewPicturesCountAtLeastTheOpeningOfTheirFiles) {
+  picture("large.png", 8192, 8188);  // all but 256 KiB of the budget while it is decoded: room for eight
+  running_scene()->add<Sprite>("large.png", canvas_centre);
+  for (const auto& name : numbered("dot_", 20)) {
+    picture(name, 1, 1);
+    running_scene()->add<Sprite>(name, canvas_centre);
+  }
+  draw();
+  EXPECT_EQ(notes.decoded.size(), 9U);
+  draw();  // the large one now counts once
+  EXPECT_EQ(notes.decoded.size(), 21U);
 }
 
 TEST_F(Files, ASkeletonsBoxIsThatOfItsPose) {
