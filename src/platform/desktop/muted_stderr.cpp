@@ -57,7 +57,8 @@ ssize_t write_lines(void* cookie, const char* data, std::size_t size) {
 
 std::FILE* MutedNotes::without_notes() {
   static std::FILE* const file = [] {
-    std::FILE* made = fopencookie(new Line, "w", {nullptr, write_lines, nullptr, nullptr});
+    static Line line;  // not on the heap: the leak checker does not count it as held by the C library's stream
+    std::FILE* made = fopencookie(&line, "w", {nullptr, write_lines, nullptr, nullptr});
     if (made) std::setvbuf(made, nullptr, _IONBF, 0);  // as C's own `stderr`, so nothing waits in it
     return made;
   }();
