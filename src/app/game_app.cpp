@@ -15,10 +15,14 @@ namespace {
 
 std::unique_ptr<GameApp> the_app;
 
+// The launch's stored keys; `store_keys()` names them to the store too.
+constexpr const char* first_start_key = "isFirst";
+constexpr const char* open_level_key = "OpenLevelNo";
+
 void write_first_start_keys() {
-  store_value("isFirst", true);
+  store_value(first_start_key, true);
   flush_store();
-  store_value("OpenLevelNo", state.Open_Level_No);
+  store_value(open_level_key, state.Open_Level_No);
   flush_store();
 }
 
@@ -34,7 +38,7 @@ void app_init() {
 Application& application() { return *the_app; }
 
 std::set<std::string> store_keys() {
-  std::set<std::string> keys{"isFirst", "OpenLevelNo"};
+  std::set<std::string> keys{first_start_key, open_level_key};
   for (int activity = 1; activity <= kitty_activities; ++activity) keys.insert(unlock_key(activity));
   return keys;
 }
@@ -55,8 +59,8 @@ void GameApp::launch() {
   state.ResolutionSize = frame_size();
   state.Device_Resosultion_Height = state.ResolutionSize.height;
 
-  if (!stored_bool("isFirst")) write_first_start_keys();
-  state.Open_Level_No = stored_int("OpenLevelNo");
+  if (!stored_bool(first_start_key)) write_first_start_keys();
+  state.Open_Level_No = stored_int(open_level_key);
   log_line("Open s No %d", state.Open_Level_No);
 
   play_music("NB_Bg.mp3");
